@@ -1,0 +1,10 @@
+#include "content/Scenes.h"
+
+#include "foundation/Common.h"
+#include "foundation/SceneNames.h"
+
+namespace game {
+
+void RegisterScenes() {}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/math/Vector.h"
+
+/// The engine as a program drives it: start, frames, stop. The window, the tests and the playtest
+/// bot all run the same frames.
+namespace engine::runtime {
+
+struct Config {
+  std::string dataFolder;  ///< Where the preferences and other saved files live.
+  std::uint64_t seed = 1;
+  Vec2 screenSize{1280.0f, 720.0f};
+};
+
+/// Throws std::runtime_error, with one line for the user, when the game cannot run.
+void Start(const Config& config);
+
+/// Runs one frame of the given real length. `draw` is called when the picture is ready.
+void Frame(float seconds, const std::function<void()>& draw = {});
+
+/// Carries out a requested scene load without waiting for the end of a frame.
+void LoadRequestedScene();
+
+/// Tells the components, takes the world down and saves the preferences.
+void Stop();
+
+}  // namespace engine::runtime

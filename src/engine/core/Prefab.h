@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+/// A template of an object: its name, and a function that fills in a new root at the origin.
+struct Prefab {
+  std::string name;
+  std::function<void(Object& root)> build;
+
+  explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+/// Makes and places a copy. It wakes before this returns and starts later, so the caller can still
+/// set its fields. An empty prefab throws.
+Object& Instantiate(const Prefab& prefab, Vec3 position, Quat rotation = kNoRotation);
+/// A copy with the pose that its template gave it: in the world, or relative to a parent.
+Object& Instantiate(const Prefab& prefab);
+Object& Instantiate(const Prefab& prefab, Object& parent);
+
+/// While one of these lives, new components wait; they wake together when the outermost ends.
+/// Scene builders and prefabs already run inside one.
+class BuildScope {
+ public:
+  BuildScope();
+  ~BuildScope();
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
+};
+
+}  // namespace engine
