@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/storage/Value.h"
+
+/// XML property lists, version 1.0, with a dictionary at the root. Data and dates read as strings.
+namespace engine::plist {
+
+inline constexpr std::string_view kExtension = ".plist";
+
+std::optional<Value> Parse(std::string_view text);
+std::string Write(const Value& root);
+
+/// Reads a shipped list such as "Plists/Achievements". One that is missing or does not parse is
+/// logged as an error, and gives an empty dictionary.
+Value Load(std::string_view resource);
+
+}  // namespace engine::plist

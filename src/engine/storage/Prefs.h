@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The player's saved values. Reads and writes touch memory only; Flush puts them on disk.
+/// A key holds one type at a time, and reading it as another gives the fallback.
+namespace engine::prefs {
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0.0f);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+bool Has(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void Delete(std::string_view key);
+void DeleteAll();
+
+/// Saves what has changed in one transaction, cheaply enough to call on every kill. After a
+/// failure the values stay in memory, and the next flush tries again.
+bool Flush();
+
+/// Loads the store in that folder, and keeps other processes out of it until Close. A damaged
+/// file is moved aside. Throws std::runtime_error with one line for the user.
+void Open(const std::string& folder);
+/// Flushes, and forgets every value.
+void Close();
+
+}  // namespace engine::prefs
