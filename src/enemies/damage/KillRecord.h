@@ -1,0 +1,29 @@
+#pragma once
+
+#include "foundation/Common.h"
+
+namespace game {
+
+/// How an enemy was hit, which decides what his death is worth.
+class KillRecord {
+ public:
+  int hitHeadShotCount = 0;
+  int hitBodyShotCount = 0;
+  float timeTakenToKillFromFirstHit = 0.0f;
+
+  void RecordHit(bool isHeadShot, bool fatal);
+
+ protected:
+  /// Statistics, achievements and kill points. True when `distance` is the mission's longest shot.
+  bool BookKill(float distance) const;
+
+ private:
+  float firstHitTime_ = -1.0f;
+};
+
+/// Counts one death towards the mission's total and the current wave.
+void CountDeath();
+/// Counts one of the enemies whose deaths are the mission's first objective, and says so.
+void CountObjectiveKill(std::string_view term, int& died, int total);
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "enemies/emplaced/EmplacedEnemy.h"
+
+namespace game {
+
+/// A marksman who takes an uneven time over each shot.
+class EnemySniperAI final : public EmplacedEnemy {
+ private:
+  void StartShooting() override;
+  void DieStats() override;
+  void LeaveGun() override;
+  bool MayChangePose() const override;
+  Routine AimedShot();
+};
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "enemies/routes/RouteWalker.h"
+#include "enemies/soldiers/SoldierAI.h"
+
+namespace game {
+
+/// The ordinary soldier: he watches or patrols, then chases his target and fires in the open.
+/// Static, stealth and suicide soldiers are variants of him.
+class EnemyAI final : public SoldierAI, public RouteWalker, public ControllerListener {
+ public:
+  enum class EnemyState { Idle, Attack, LookAround, Shoot, Patrol, SuicideAttack };
+
+  EnemyState enemyState = EnemyState::Idle;
+  std::string enemyDifficulty;
+  bool isStealthMode = false;
+  bool isSuicideBomber = false;
+  float suicideTimer = 3.0f;  ///< Seconds of final run before he blows up anyway.
+  float pushPower = 5.0f;
+  float randomSpawnChance = 1.0f;
+  bool pursueTarget = false;  ///< Chases the player's lean pivot, until the next sighting.
+
+  /// Every soldier of this kind in play.
+  static std::vector<EnemyAI*> All();
+  /// Those not yet fighting look around, if within that share of their own `deathRange`.
+  static void AlertAround(Vec3 point, float rangeShare = 1.0f);
+
+  void SetTarget(std::string_view tag, bool enableAttack) override;
+  void GoToAttack() override;
+  void LookingAround();
+  void StateNone();
+  bool CanSeeTarget();
+
+  void ReactToHit() override;
+  void JoinFight() override;
+  bool inFiringState() const override { return enemyState == EnemyState::Attack; }
+  Vec3 aimPoint() const override;
+  void OnControllerHit(const ControllerHit& hit) override;
+
+ private:
+  void Start() override;
+  void Update() override;
+  void DecaySightRange();
+  void WarnOfBomber() const;
+  bool alive() const;
+
+  Routine StandWatch();
+  Routine LookAround();
+  Routine Patrol();
+  void GoToWatch(int pose);
+  void GoToPatrol();
+  bool MayAttack() const;
+  bool NoticesTrouble();
+  bool Falls();
+  void MoveTowards(Vec3 point, float speed);
+
+  Routine AttackPlayer();
+  Routine Engage();
+  Routine WatchInstead();
+  Routine Shoot();
+  Routine SuicideAttack();
+  void StartAttack();
+  void UpdateChaseDestination();
+  void Chase();
+  void GiveUp(int pose);
+  void Detonate();
+
+  bool ready_ = false;  ///< Start has run.
+  bool heardPlayer_ = false;
+  float minAttackRange_ = 0.0f;
+  float timeout_ = 3.0f;  ///< Seconds that a bomber runs on with his target out of sight.
+  int patrolCount_ = 0;
+  int pendingAttacks_ = 0;  ///< Ordered before the start.
+};
+
+}  // namespace game
