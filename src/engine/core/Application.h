@@ -11,6 +11,8 @@ namespace engine::app {
 /// Queues a callback for the start of the next frame, also at time scale 0 and across scene loads.
 /// This is how web replies and outside services reach the game.
 void Post(std::function<void()> callback);
+/// Runs what has been posted so far; the frame loop calls this.
+void RunPosted();
 
 /// The size of the picture in pixels. It can change between any two frames.
 Vec2 ScreenSize();

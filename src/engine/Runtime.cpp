@@ -1,0 +1,68 @@
+#include "engine/Runtime.h"
+
+#include "engine/animation/Animated.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/World.h"
+
+namespace engine::runtime {
+namespace {
+
+/// What comes in from outside: the player's input, web replies, services.
+void TakeEvents() {
+  app::Ticked().Raise(Clock::Get().realDelta);
+
+  app::RunPosted();
+}
+
+void StepPhysics() {
+  while (Clock::Get().NextPhysicsStep()) {
+    World::RunPhysicsUpdates();
+    Scheduler::ResumeAfterPhysicsStep();
+  }
+}
+
+void Simulate() {
+  World::StartPending();
+  StepPhysics();
+  World::RunUpdates();
+  Scheduler::RunDelayedCalls();
+  Scheduler::ResumeAfterFrame();
+  World::StartPending();
+
+  Animated::AdvanceAll();
+
+  World::RunLateUpdates();
+}
+
+}  // namespace
+
+void Start(const Config& config) {
+  random::Seed(config.seed);
+  app::SetScreenSize(config.screenSize);
+}
+
+void Frame(float seconds, const std::function<void()>& draw) {
+  Clock::Get().BeginFrame(seconds, app::Held());
+  TakeEvents();
+  if (app::Held()) {
+    Animated::AdvanceAll();
+  } else {
+    Simulate();
+  }
+  World::StartPending();
+  World::DestroyDoomed();
+  if (draw) draw();
+  World::LoadRequestedScene();
+}
+
+void LoadRequestedScene() { World::LoadRequestedScene(); }
+
+void Stop() {
+  World::AnnounceQuit();
+  World::DestroyEverything();
+}
+
+}  // namespace engine::runtime

@@ -1,0 +1,58 @@
+#include "engine/core/Application.h"
+
+#include <atomic>
+
+#include "engine/core/World.h"
+
+namespace engine::app {
+namespace {
+
+std::vector<std::function<void()>> posted;
+Vec2 screenSize{1280.0f, 720.0f};
+int targetFrameRate = 60;
+int holds = 0;
+bool screenAwake = false;
+bool inBackground = false;
+/// Atomic, because a signal handler may ask to quit.
+std::atomic<bool> quitRequested = false;
+
+}  // namespace
+
+void Post(std::function<void()> callback) { posted.push_back(std::move(callback)); }
+
+void RunPosted() {
+  for (const auto& callback : std::exchange(posted, {})) Guarded(nullptr, callback);
+}
+
+Vec2 ScreenSize() { return screenSize; }
+void SetScreenSize(Vec2 size) { screenSize = {std::max(size.x, 1.0f), std::max(size.y, 1.0f)}; }
+
+int TargetFrameRate() { return targetFrameRate; }
+void SetTargetFrameRate(int rate) { targetFrameRate = rate; }
+bool KeepsScreenAwake() { return screenAwake; }
+void KeepScreenAwake(bool awake) { screenAwake = awake; }
+
+void Hold() { ++holds; }
+void Release() { holds = std::max(0, holds - 1); }
+bool Held() { return holds > 0; }
+
+Event<float>& Ticked() {
+  static Event<float> event;
+  return event;
+}
+
+void SetInBackground(bool background) {
+  if (std::exchange(inBackground, background) == background) return;
+  World::AnnouncePause(background);
+  BackgroundChanged().Raise(background);
+}
+
+Event<bool>& BackgroundChanged() {
+  static Event<bool> event;
+  return event;
+}
+
+void Quit() { quitRequested = true; }
+bool QuitRequested() { return quitRequested; }
+
+}  // namespace engine::app
