@@ -20,6 +20,7 @@ struct Request {
   Fields headers;
   std::string method = "GET";
   std::string body;
+  std::size_t largestReply = 256 << 20;  ///< Bytes; a longer reply fails.
 };
 
 Request Get(std::string url, Fields headers = {});
@@ -69,6 +70,6 @@ void Update();
 void Shutdown();
 
 /// Answers requests in place of the network, for tests. Replies still come in a later frame.
-void SetResponder(std::function<Response(const Request&)> responder);
+void SetResponder(std::function<Response(const Request&)> answer);
 
 }  // namespace engine::http

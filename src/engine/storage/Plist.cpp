@@ -1,0 +1,117 @@
+#include "engine/storage/Plist.h"
+
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/Resources.h"
+
+namespace engine::plist {
+namespace {
+
+/// Reads a tree, and remembers where it first went wrong.
+class Reader {
+ public:
+  std::optional<Value> Read(std::string_view text) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(
+        text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    const pugi::xml_node root = document.child("plist");
+    if (!parsed) {
+      Fail(fmt::format("{} at byte {}", parsed.description(), parsed.offset));
+    } else if (std::string_view(root.attribute("version").value()) != "1.0" ||
+               !root.child("dict")) {
+      Fail("not a version 1.0 property list with a dictionary at its root");
+    }
+    Value value = ReadDictionary(root.child("dict"));
+    return fault_.empty() ? std::optional(std::move(value)) : std::nullopt;
+  }
+
+  const std::string& fault() const { return fault_; }
+
+ private:
+  Value ReadValue(pugi::xml_node node, std::string_view key) {
+    const std::string_view name = node.name();
+    const std::string_view text = node.text().get();
+    if (name == "dict") return ReadDictionary(node);
+    if (name == "array") return ReadList(node, key);
+    if (name == "string" || name == "data" || name == "date") return text;
+    if (name == "true" || name == "false") return name == "true";
+    if (name == "integer" && strings::ParseInt(text)) return *strings::ParseInt(text);
+    if (name == "real" && strings::ParseFloat(text)) return *strings::ParseFloat(text);
+    Fail(fmt::format("bad value under \"{}\"", key));
+    return {};
+  }
+
+  Value ReadList(pugi::xml_node node, std::string_view key) {
+    Value list = Value::List();
+    for (const pugi::xml_node item : node) {
+      if (item.type() == pugi::node_element) list.Append(ReadValue(item, key));
+    }
+    return list;
+  }
+
+  Value ReadDictionary(pugi::xml_node node) {
+    Value dictionary = Value::Dictionary();
+    for (const pugi::xml_node key : node.children("key")) {
+      dictionary.Set(key.text().get(), ReadValue(key.next_sibling(), key.text().get()));
+    }
+    return dictionary;
+  }
+
+  void Fail(std::string fault) {
+    if (fault_.empty()) fault_ = std::move(fault);
+  }
+
+  std::string fault_;
+};
+
+void AppendText(pugi::xml_node parent, const char* element, const std::string& text) {
+  parent.append_child(element).text().set(text.c_str());
+}
+
+void Append(pugi::xml_node parent, const Value& value) {
+  if (value.IsDictionary()) {
+    const pugi::xml_node node = parent.append_child("dict");
+    for (const auto& [key, member] : value.members()) {
+      AppendText(node, "key", key);
+      Append(node, member);
+    }
+  } else if (value.IsList()) {
+    const pugi::xml_node node = parent.append_child("array");
+    for (const Value& item : value.items()) Append(node, item);
+  } else if (value.IsBool()) {
+    parent.append_child(*value.AsBool() ? "true" : "false");
+  } else {
+    AppendText(parent,
+               value.IsInteger() ? "integer"
+               : value.IsReal()  ? "real"
+                                 : "string",
+               value.Text());
+  }
+}
+
+}  // namespace
+
+std::optional<Value> Parse(std::string_view text) { return Reader().Read(text); }
+
+std::string Write(const Value& root) {
+  pugi::xml_document document;
+  pugi::xml_node list = document.append_child("plist");
+  list.append_attribute("version") = "1.0";
+  Append(list, root);
+  std::ostringstream text;
+  document.save(text, "  ");
+  return text.str();
+}
+
+Value Load(std::string_view resource) {
+  const std::optional<std::string> text = resources::Read(resource, kExtension);
+  Reader reader;
+  if (std::optional<Value> root = text ? reader.Read(*text) : std::nullopt) return std::move(*root);
+  log::Error("{}: {}", resource, text ? reader.fault() : "no such resource");
+  return Value::Dictionary();
+}
+
+}  // namespace engine::plist
