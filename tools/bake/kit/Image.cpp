@@ -1,0 +1,134 @@
+#include "bake/kit/Image.h"
+
+#include <stb/stb_image_write.h>
+
+#include "bake/kit/Recipe.h"
+
+namespace bake {
+namespace {
+
+/// An average in which clear pixels add no colour.
+struct Mix {
+  void Add(Color c, float share = 1.0f) {
+    sum += Vec4(c.r, c.g, c.b, 1.0f) * (c.a * share);
+    total += share;
+  }
+  Color Result() const {
+    if (sum.w <= 0.0f) return colors::kClear;
+    return {sum.x / sum.w, sum.y / sum.w, sum.z / sum.w, sum.w / total};
+  }
+
+  Vec4 sum{0.0f};
+  float total = 0.0f;
+};
+
+}  // namespace
+
+Image::Image(int width, int height, Color fill)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
+
+Image::Image(int width, int height, const std::function<Color(Vec2)>& shade)
+    : Image(width, height) {
+  Apply([&](Vec2 uv, Color) { return shade(uv); });
+}
+
+Color Image::Sample(Vec2 uv) const {
+  const Vec2 point = uv * Vec2(width_, height_) - 0.5f;
+  const int x = static_cast<int>(std::floor(point.x));
+  const int y = static_cast<int>(std::floor(point.y));
+  return Lerp(Lerp(At(x, y), At(x + 1, y), point.x - x),
+              Lerp(At(x, y + 1), At(x + 1, y + 1), point.x - x), point.y - y);
+}
+
+void Image::Blend(int x, int y, Color color) {
+  Mix mix;
+  mix.Add(color.WithAlpha(1.0f), color.a);
+  mix.Add(At(x, y), 1.0f - color.a);
+  At(x, y) = mix.Result();
+}
+
+void Image::Stroke(Vec2 from, Vec2 to, float fromRadius, float toRadius, Color color) {
+  const int reach = static_cast<int>(std::max(fromRadius, toRadius)) + 2;
+  const auto [left, right] = std::minmax({static_cast<int>(from.x), static_cast<int>(to.x)});
+  const auto [top, bottom] = std::minmax({static_cast<int>(from.y), static_cast<int>(to.y)});
+  const Vec2 along = to - from;
+  for (int y = top - reach; y <= bottom + reach; ++y) {
+    for (int x = left - reach; x <= right + reach; ++x) {
+      const Vec2 offset = Vec2(x + 0.5f, y + 0.5f) - from;
+      const float t = Clamp01(Dot(offset, along) / std::max(SqrLength(along), 1e-6f));
+      const float cover = Clamp01(Lerp(fromRadius, toRadius, t) - Length(offset - along * t) + 0.5f);
+      if (cover > 0.0f) Blend(x, y, color.WithAlpha(color.a * cover));
+    }
+  }
+}
+
+Image& Image::Apply(const std::function<Color(Vec2, Color)>& shade) {
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      At(x, y) = shade({(x + 0.5f) / width_, (y + 0.5f) / height_}, At(x, y));
+    }
+  }
+  return *this;
+}
+
+Image& Image::Blur(int radius) {
+  for (const int across : {1, 0}) {
+    const Image source = *this;
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        Mix mix;
+        for (int i = -radius; i <= radius; ++i) {
+          mix.Add(source.At(x + i * across, y + i * (1 - across)), radius + 1.0f - std::abs(i));
+        }
+        At(x, y) = mix.Result();
+      }
+    }
+  }
+  return *this;
+}
+
+Image& Image::Bleed() {
+  Mix whole;
+  for (const Color pixel : pixels_) whole.Add(pixel);
+  const Image near = Image(*this).Blur(4);
+  for (std::size_t i = 0; i < pixels_.size(); ++i) {
+    if (pixels_[i].a > 0.0f) continue;
+    pixels_[i] = (near.pixels_[i].a > 0.0f ? near.pixels_[i] : whole.Result()).WithAlpha(0.0f);
+  }
+  return *this;
+}
+
+Image Image::Reduced(int factor) const {
+  Image small(width_ / factor, height_ / factor);
+  for (int y = 0; y < small.height_; ++y) {
+    for (int x = 0; x < small.width_; ++x) {
+      Mix mix;
+      for (int i = 0; i < factor * factor; ++i) {
+        mix.Add(At(x * factor + i % factor, y * factor + i / factor));
+      }
+      small.At(x, y) = mix.Result();
+    }
+  }
+  return small;
+}
+
+void Image::Save(const std::string& path) const {
+  const bool opaque = std::ranges::all_of(pixels_, [](Color c) { return c.a >= 0.999f; });
+  const int channels = opaque ? 3 : 4;
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(pixels_.size() * channels);
+  for (const Color pixel : pixels_) {
+    const float values[] = {pixel.r, pixel.g, pixel.b, pixel.a};
+    for (int i = 0; i < channels; ++i) {
+      bytes.push_back(static_cast<std::uint8_t>(Clamp01(values[i]) * 255.0f + 0.5f));
+    }
+  }
+  std::string png;
+  const auto append = [](void* text, void* data, int size) {
+    static_cast<std::string*>(text)->append(static_cast<const char*>(data), size);
+  };
+  stbi_write_png_to_func(append, &png, width_, height_, channels, bytes.data(), 0);
+  WriteFile(path + ".png", png);
+}
+
+}  // namespace bake

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "bake/kit/Common.h"
+
+namespace bake {
+
+/// A picture with straight alpha. Pixel (0, 0) and uv (0, 0) are its top left corner.
+class Image {
+ public:
+  Image(int width, int height, Color fill = colors::kClear);
+  /// `shade` gets the uv of each pixel's centre.
+  Image(int width, int height, const std::function<Color(Vec2 uv)>& shade);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  /// Coordinates wrap around, here and in all drawing, so that what is drawn tiles.
+  Color& At(int x, int y) { return pixels_[Index(x, y)]; }
+  Color At(int x, int y) const { return pixels_[Index(x, y)]; }
+  Color Sample(Vec2 uv) const;
+
+  /// Lays `color` over a pixel.
+  void Blend(int x, int y, Color color);
+  /// An anti-aliased line with round ends, in pixels; a dot when both ends are the same.
+  void Stroke(Vec2 from, Vec2 to, float fromRadius, float toRadius, Color color);
+  Image& Apply(const std::function<Color(Vec2 uv, Color old)>& shade);
+  Image& Blur(int radius);
+  /// Gives clear pixels the colour of their neighbours, so that filtering leaves no dark fringe.
+  Image& Bleed();
+  /// Smaller by a whole factor, averaged.
+  Image Reduced(int factor) const;
+
+  /// Writes `path`.png, without an alpha channel when the picture is opaque.
+  void Save(const std::string& path) const;
+
+ private:
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>((y % height_ + height_) % height_) * width_ +
+           (x % width_ + width_) % width_;
+  }
+
+  int width_;
+  int height_;
+  std::vector<Color> pixels_;
+};
+
+}  // namespace bake
