@@ -56,7 +56,8 @@ void Image::Stroke(Vec2 from, Vec2 to, float fromRadius, float toRadius, Color c
     for (int x = left - reach; x <= right + reach; ++x) {
       const Vec2 offset = Vec2(x + 0.5f, y + 0.5f) - from;
       const float t = Clamp01(Dot(offset, along) / std::max(SqrLength(along), 1e-6f));
-      const float cover = Clamp01(Lerp(fromRadius, toRadius, t) - Length(offset - along * t) + 0.5f);
+      const float cover =
+          Clamp01(Lerp(fromRadius, toRadius, t) - Length(offset - along * t) + 0.5f);
       if (cover > 0.0f) Blend(x, y, color.WithAlpha(color.a * cover));
     }
   }

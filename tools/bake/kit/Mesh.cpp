@@ -59,7 +59,7 @@ Bounds Mesh::bounds() const {
 Mesh& Mesh::AddTriangle(Vec3 a, Vec3 b, Vec3 c) {
   const Vec3 area = Cross(b - a, c - a);
   if (SqrLength(area) < 1e-18f) return *this;
-  for (const Vec3 corner : {a, b, c}) vertices.push_back({corner, Unit(area)});
+  for (const Vec3& corner : {a, b, c}) vertices.push_back({corner, Unit(area)});
   return *this;
 }
 
@@ -159,7 +159,9 @@ Mesh& Mesh::Smooth(float creaseAngle) {
   std::vector<float> cornerAngles;
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const Vec3 p = vertices[i].position;
-    const auto edge = [&](int step) { return Unit(vertices[i - i % 3 + (i + step) % 3].position - p); };
+    const auto edge = [&](int step) {
+      return Unit(vertices[i - i % 3 + (i + step) % 3].position - p);
+    };
     const Vec3 grid = p * kWeldsPerMetre;
     atPoint[{std::lround(grid.x), std::lround(grid.y), std::lround(grid.z)}].push_back(i);
     faceNormals.push_back(vertices[i].normal);

@@ -74,8 +74,13 @@ class Writer {
 
   std::string Bytes() const {
     tinygltf::TinyGLTF gltf;
-    // Textures are files of their own; without a writer their addresses are kept as they are.
-    gltf.SetImageWriter(nullptr, nullptr);
+    // Textures are files of their own, so only their addresses go in.
+    const auto keepAddress = [](const std::string*, const std::string*,
+                                const tinygltf::Image* image, bool, std::string* uri, void*) {
+      *uri = image->uri;
+      return true;
+    };
+    gltf.SetImageWriter(keepAddress, nullptr);
     std::ostringstream stream;
     gltf.WriteGltfSceneToStream(&file_, stream, false, true);
     return stream.str();
@@ -106,7 +111,8 @@ class Writer {
 
   int TextureIndex(const std::string& texture) {
     const std::string uri = toRoot_ + texture + ".png";
-    const int index = std::ranges::find(file_.images, uri, &tinygltf::Image::uri) - file_.images.begin();
+    const int index =
+        std::ranges::find(file_.images, uri, &tinygltf::Image::uri) - file_.images.begin();
     if (index == std::ssize(file_.images)) {
       file_.images.emplace_back().uri = uri;
       file_.textures.emplace_back().source = index;
@@ -147,8 +153,10 @@ class Writer {
     });
     file_.accessors.back().minValues = {box.min.x, box.min.y, box.min.z};
     file_.accessors.back().maxValues = {box.max.x, box.max.y, box.max.z};
-    attribute("NORMAL", TINYGLTF_TYPE_VEC3, kFloat, [](const Vertex& v) { return Mirrored(v.normal); });
-    attribute("COLOR_0", TINYGLTF_TYPE_VEC4, kByte, [](const Vertex& v) { return ToBytes(v.color); });
+    attribute("NORMAL", TINYGLTF_TYPE_VEC3, kFloat,
+              [](const Vertex& v) { return Mirrored(v.normal); });
+    attribute("COLOR_0", TINYGLTF_TYPE_VEC4, kByte,
+              [](const Vertex& v) { return ToBytes(v.color); });
     file_.accessors.back().normalized = true;
     const bool lightmapped = !surface.material.lightmap.empty();
     if (lightmapped || !surface.material.texture.empty()) {
@@ -159,12 +167,12 @@ class Writer {
       attribute("JOINTS_0", TINYGLTF_TYPE_VEC4, kByte, &Vertex::joints);
       attribute("WEIGHTS_0", TINYGLTF_TYPE_VEC4, kFloat, &Vertex::weights);
     }
-    out.indices = welded.vertices.size() < 0xFFFF
-                      ? Store(welded.indices, TINYGLTF_TYPE_SCALAR,
-                              TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
-                              [](std::uint32_t i) { return static_cast<std::uint16_t>(i); })
-                      : Store(welded.indices, TINYGLTF_TYPE_SCALAR,
-                              TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, std::identity());
+    out.indices =
+        welded.vertices.size() < 0xFFFF
+            ? Store(welded.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+                    [](std::uint32_t i) { return static_cast<std::uint16_t>(i); })
+            : Store(welded.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
+                    std::identity());
     out.mode = TINYGLTF_MODE_TRIANGLES;
     out.material = MaterialIndex(surface.material);
     return out;
@@ -191,7 +199,8 @@ class Writer {
     out.translation = {position.x, position.y, position.z};
     out.rotation = {rotation.x, rotation.y, rotation.z, rotation.w};
     out.scale = {node.scale.x, node.scale.y, node.scale.z};
-    if (const Extras extras = NodeExtras(node); !extras.empty()) out.extras = tinygltf::Value(extras);
+    if (const Extras extras = NodeExtras(node); !extras.empty())
+      out.extras = tinygltf::Value(extras);
     if (!node.surfaces.empty()) {
       const bool skinned = node.surfaces[0].mesh.vertices.at(0).weights != Vec4(0.0f);
       if (skinned) out.skin = 0;

@@ -70,7 +70,9 @@ Vec3 Middle(const std::vector<Vec3>& ring) {
 }
 
 Mesh Icosahedron() {
-  const auto belt = [](int i) { return Vec3(Cos(i * 36.0f), i % 2 ? 0.5f : -0.5f, Sin(i * 36.0f)); };
+  const auto belt = [](int i) {
+    return Vec3(Cos(i * 36.0f), i % 2 ? 0.5f : -0.5f, Sin(i * 36.0f));
+  };
   Mesh mesh;
   for (int i = 0; i < 10; i += 2) {
     const Vec3 a = belt(i), b = belt(i + 1), c = belt((i + 2) % 10), d = belt((i + 3) % 10);
@@ -121,7 +123,7 @@ Mesh Box(Vec3 size, float bevel) {
         const Vec3 near = signs(s, t, -1), far = signs(s, t, 1);
         outward(corner(near, axis), corner(near, u), corner(far, u), corner(far, axis));
         if (axis != 0) continue;
-        for (const Vec3 tip : {near, far}) {
+        for (const Vec3& tip : {near, far}) {
           outward(corner(tip, 0), corner(tip, 1), corner(tip, 2), corner(tip, 2));
         }
       }
@@ -156,7 +158,7 @@ Mesh Extrude(std::vector<Vec2> outline, float depth, float bevel) {
   Rings rings;
   const auto add = [&](const std::vector<Vec2>& points, float z) {
     std::vector<Vec3>& ring = rings.emplace_back();
-    for (const Vec2 point : points) ring.emplace_back(point, z);
+    for (const Vec2& point : points) ring.emplace_back(point, z);
   };
   add(face, depth * 0.5f);
   add(outline, depth * 0.5f - bevel);
@@ -176,7 +178,7 @@ Mesh ExtrudeSide(std::vector<Vec2> outline, float width, float bevel) {
 
 Mesh Lathe(const std::vector<Vec2>& profile, int sides, float creaseAngle) {
   Rings rings;
-  for (const Vec2 point : profile) rings.push_back(Ring(kUp * point.y, Vec2(point.x), sides));
+  for (const Vec2& point : profile) rings.push_back(Ring(kUp * point.y, Vec2(point.x), sides));
   return Skin(rings).Smooth(creaseAngle);
 }
 

@@ -30,7 +30,7 @@ void Tracer::Divide(int volume) {
   Bounds centres;
   for (auto t = begin; t != begin + count; ++t) {
     centres.Include(centre(*t));
-    for (const Vec3 edge : {kZero, t->first, t->second}) {
+    for (const Vec3& edge : {kZero, t->first, t->second}) {
       volumes_[volume].bounds.Include(t->corner + edge);
     }
   }
