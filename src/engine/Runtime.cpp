@@ -6,6 +6,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
+#include "engine/net/Http.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
 
 namespace engine::runtime {
 namespace {
@@ -14,6 +17,7 @@ namespace {
 void TakeEvents() {
   app::Ticked().Raise(Clock::Get().realDelta);
 
+  http::Update();
   app::RunPosted();
 }
 
@@ -40,6 +44,8 @@ void Simulate() {
 }  // namespace
 
 void Start(const Config& config) {
+  files::SetDataFolder(config.dataFolder);
+  prefs::Open(config.dataFolder);
   random::Seed(config.seed);
   app::SetScreenSize(config.screenSize);
 }
@@ -63,6 +69,8 @@ void LoadRequestedScene() { World::LoadRequestedScene(); }
 void Stop() {
   World::AnnounceQuit();
   World::DestroyEverything();
+  http::Shutdown();
+  prefs::Close();
 }
 
 }  // namespace engine::runtime

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Value.h"
 #include "foundation/Common.h"
+#include "foundation/localization/LocalizationTable.h"
 #include "foundation/state/Enumerations.h"
 
 namespace game {
@@ -22,12 +23,13 @@ class GameState {
     const Value* randomWaves = nullptr;  ///< The table's own list; null when it has none.
   };
 
+  static constexpr std::string_view kConfigurationResource = "Plists/GameConfigurations";
+
   static GameState& GetInstance();
 
-  /// "Plists/GameConfigurations": each mission's waves, and the enemy presets.
+  /// Each mission's waves, and the enemy presets.
   Value allGamesConfiguration;
-  /// One dictionary for each row, from column name to cell.
-  std::vector<Value> allLocalizationData;
+  LocalizationTable allLocalizationData;
 
   // From the settings file.
   std::string googlePlayURL;

@@ -7,6 +7,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Device.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ EngineTest::EngineTest() : dataFolder_(::testing::TempDir() + "iron-meadows-XXXX
     if (level == log::Level::Error) errors_.emplace_back(line);
   });
   calendar::Set({2025, 6, 10, 12});
+  device::SetLanguage("English");
+  device::SetUrlOpener([](std::string_view) {});
   runtime::Start({.dataFolder = dataFolder_});
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/core/World.h"
+#include "engine/storage/Prefs.h"
 
 namespace engine::app {
 namespace {
@@ -45,6 +46,8 @@ void SetInBackground(bool background) {
   if (std::exchange(inBackground, background) == background) return;
   World::AnnouncePause(background);
   BackgroundChanged().Raise(background);
+  // A phone may end a background process without a word.
+  if (background) prefs::Flush();
 }
 
 Event<bool>& BackgroundChanged() {
