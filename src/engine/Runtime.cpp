@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/animation/Animated.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -60,6 +61,7 @@ void Frame(float seconds, const std::function<void()>& draw) {
   }
   World::StartPending();
   World::DestroyDoomed();
+  audio::Update(Clock::Get().realDelta);
   if (draw) draw();
   World::LoadRequestedScene();
 }
@@ -69,6 +71,7 @@ void LoadRequestedScene() { World::LoadRequestedScene(); }
 void Stop() {
   World::AnnounceQuit();
   World::DestroyEverything();
+  audio::Close();
   http::Shutdown();
   prefs::Close();
 }
