@@ -14,4 +14,7 @@ struct CurrentBundleVersion {
   static constexpr std::string_view version = "5.5";
 };
 
+/// The extra data file of a store build.
+inline constexpr std::string_view kExpansionFileName = "main.9.com.korvanth.ironmeadows.obb";
+
 }  // namespace game

@@ -23,7 +23,6 @@ struct MissionFacts {
   unsigned traits = 0;
 };
 
-// The night port and the endless missions are lit well enough not to count as night.
 constexpr MissionFacts kMissions[] = {
     {k_JungleDay_Easy, scenes::kJungleDay},
     {k_JungleDay_Hostages, scenes::kJungleDay, kHostages},

@@ -1,0 +1,98 @@
+#include "foundation/GameState.h"
+
+#include <algorithm>
+
+#include "engine/core/Strings.h"
+#include "engine/storage/Plist.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/text/Localization.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/localization/QMX_CSVReader.h"
+#include "foundation/tables/MissionDetails.h"
+#include "foundation/tables/WeaponProperties.h"
+
+namespace game {
+namespace {
+
+using enum AllGuns;
+
+constexpr std::array kOlderShopSlots{M1911,  Mp5,      AK47,      Shotgun, M4,      Sniper,
+                                     AK47_2, Sniper_1, Shotgun_1, M4_3,    Sniper_2};
+
+AllGuns SavedWeapon(std::string_view key, AllGuns fallback) {
+  return static_cast<AllGuns>(prefs::GetInt(key, NumberOf(fallback)));
+}
+
+/// Makes the other singletons of the run, each of which reads its table now.
+void CreateCompanions() {
+  WeaponProperties::GetInstance();
+  MissionDetails::GetInstance();
+}
+
+}  // namespace
+
+GameState& GameState::GetInstance() {
+  static GameState instance;
+  // Filled in after construction, because the companions may ask for the instance.
+  static bool begun = false;
+  if (!std::exchange(begun, true)) {
+    instance.LoadGameConfigurations();
+    instance.SelectWeapons();
+    CreateCompanions();
+  }
+  return instance;
+}
+
+GameState::GameState()
+    : googlePlayURL(settings::Get("store.android")),
+      appleAppStoreURL(settings::Get("store.ios")),
+      otherURL(settings::Get("store.rate")),
+      moreGamesURL_IOS(settings::Get("store.moreGames")),
+      supportEmail(settings::Get("support.email")) {}
+
+void GameState::LoadGameConfigurations() {
+  allGamesConfiguration = plist::Load(kConfigurationResource);
+  allLocalizationData = LocalizationTable(QMX_CSVReader::Read(LocalizationTable::kResource));
+  localization::SetTranslator([this](std::string_view term, std::string_view language) {
+    return allLocalizationData.Translate(term, language);
+  });
+}
+
+void GameState::SelectWeapons() {
+  primaryWeapon = SavedWeapon(keys::kPrimaryWeapon, Mp5);
+  secondaryWeapon = SavedWeapon(keys::kSecondaryWeapon, M1911);
+  currentGameMode = NameOf(GameMode::Heroic);
+  playerWeaponsInInventory = {M1911,  Shotgun,  Mp5,       AK47, M4,      Sniper,
+                              AK47_2, Sniper_1, Shotgun_1, M4_3, Sniper_2};
+}
+
+bool GameState::IsHeroic() const { return currentGameMode == NameOf(GameMode::Heroic); }
+
+bool GameState::AutoFireValid() const { return currentWeapon != Knife && !CurrentWeaponIsSniper(); }
+
+bool GameState::CurrentWeaponIsSniper() const {
+  return currentWeapon == Sniper || currentWeapon == Sniper_1 || currentWeapon == Sniper_2;
+}
+
+AllGuns GameState::GetGun(int slot) {
+  return slot >= 0 && slot < std::ssize(kOlderShopSlots) ? kOlderShopSlots[slot] : M1911;
+}
+
+int GameState::GetIndex(AllGuns gun) {
+  const auto slot = std::find(kOlderShopSlots.begin(), kOlderShopSlots.end(), gun);
+  return slot == kOlderShopSlots.end() ? 0 : static_cast<int>(slot - kOlderShopSlots.begin());
+}
+
+std::string GameState::GetLocalizedString(std::string_view term, std::string_view language) const {
+  if (language == LocalizationTable::kEnglish && allLocalizationData.Find(term)) {
+    return strings::Replace(term, ".", "");
+  }
+  return allLocalizationData.Translate(term, language);
+}
+
+std::string Localized(std::string_view term) {
+  return GameState::GetInstance().GetLocalizedString(term, localization::Language());
+}
+
+}  // namespace game
