@@ -11,11 +11,11 @@ struct Finish {
   Material material() const;
 
   std::string_view texture;
-  float tileSize = 0.0f;          ///< Metres to a repeat; at 0 the mesh keeps its own uv.
+  float tileSize = 0.0f;           ///< Metres to a repeat; at 0 the mesh keeps its own uv.
   std::string_view tag = "Stone";  ///< Chooses footsteps and impacts.
-  float opacity = 1.0f;           ///< How much light it stops.
-  bool cutout = false;            ///< Alpha-tested and two-sided.
-  bool glows = false;             ///< Shows its own colour wherever the lamps are on.
+  float opacity = 1.0f;            ///< How much light it stops.
+  bool cutout = false;             ///< Alpha-tested and two-sided.
+  bool glows = false;              ///< Shows its own colour wherever the lamps are on.
 
   /// The same, for a mesh that has its own uv.
   constexpr Finish Mapped() const { return Tiled(0.0f); }
@@ -55,8 +55,24 @@ inline constexpr Finish kGlow{"", 0.0f, "Glass", 0.0f, false, true};
 /// The pictures of `kFoliage`, four to a row. Each grows from the bottom of its square.
 enum class Leaf { Fern, Palm, Banana, Grass, Spray, Vines, Pine, Flowers };
 /// The pictures of `kSigns`, four to a row. The digits follow `One` in order, up to 5.
-enum class Sign { Target, Hazard, Flame, Warning, Medical, Bullets, Grenade, Paper,
-                  Dials, Arrow, Map, One, Two, Three, Four, Five };
+enum class Sign {
+  Target,
+  Hazard,
+  Flame,
+  Warning,
+  Medical,
+  Bullets,
+  Grenade,
+  Paper,
+  Dials,
+  Arrow,
+  Map,
+  One,
+  Two,
+  Three,
+  Four,
+  Five
+};
 
 /// Maps a mesh whose uv runs from 0 to 1 onto one picture.
 Mesh Showing(Leaf leaf, Mesh mesh);

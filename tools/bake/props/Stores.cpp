@@ -10,30 +10,56 @@ Piece Crate(Vec3 size) {
 
 Piece Drum(Color color) {
   constexpr float r = 0.29f;
-  Mesh drum = Lathe({{r, 0}, {r, 0.27f}, {r + 0.02f, 0.3f}, {r, 0.33f}, {r, 0.57f}, {r + 0.02f, 0.6f},
-                     {r, 0.63f}, {r + 0.01f, 0.9f}, {r - 0.02f, 0.87f}, {0, 0.87f}}, 8, 46.0f);
+  Mesh drum = Lathe({{r, 0},
+                     {r, 0.27f},
+                     {r + 0.02f, 0.3f},
+                     {r, 0.33f},
+                     {r, 0.57f},
+                     {r + 0.02f, 0.6f},
+                     {r, 0.63f},
+                     {r + 0.01f, 0.9f},
+                     {r - 0.02f, 0.87f},
+                     {0, 0.87f}},
+                    8, 46.0f);
   const Mesh plain = Bottomless(Cylinder(r, 0.9f, 5)).Tint(color);
-  return Piece().Near(drum.Tint(color), kSteel).Far(plain, kSteel).Block(Cylinder(r, 0.9f, 6), kSteel);
+  return Piece()
+      .Near(drum.Tint(color), kSteel)
+      .Far(plain, kSteel)
+      .Block(Cylinder(r, 0.9f, 6), kSteel);
 }
 
 Piece Case(Vec3 size, Color color, Sign sign) {
   Piece piece;
   piece.Solid(Slab(size * Vec3(0.97f, 0.8f, 0.95f)).Tint(color), kSteel);
-  piece.Add(Bottomless(Slab(size * Vec3(1.0f, 0.22f, 1.0f))).Move(kUp * size.y * 0.78f).Tint(color.Scaled(1.12f)), kSteel);
-  piece.Near(Slab({0.05f, size.y * 1.02f, size.z * 1.03f}).Move(kRight * size.x * 0.33f).MirrorX().Tint(paint::kGunmetal), kSteel);
-  const Mesh label = Decal(sign, Vec2(size.y * 0.6f), {0.0f, size.y * 0.42f, size.z * 0.475f + 0.008f});
+  piece.Add(Bottomless(Slab(size * Vec3(1.0f, 0.22f, 1.0f)))
+                .Move(kUp * size.y * 0.78f)
+                .Tint(color.Scaled(1.12f)),
+            kSteel);
+  piece.Near(Slab({0.05f, size.y * 1.02f, size.z * 1.03f})
+                 .Move(kRight * size.x * 0.33f)
+                 .MirrorX()
+                 .Tint(paint::kGunmetal),
+             kSteel);
+  const Mesh label =
+      Decal(sign, Vec2(size.y * 0.6f), {0.0f, size.y * 0.42f, size.z * 0.475f + 0.008f});
   return piece.Near(Mesh(label).Radial(2), kSigns);
 }
 
 Piece Pallet() {
   Piece piece;
-  piece.Near(Bottomless(Slab({0.1f, 0.11f, 1.2f})).Move({-0.55f, 0, 0}).Repeat(3, {0.55f, 0, 0}), kPlanks);
+  piece.Near(Bottomless(Slab({0.1f, 0.11f, 1.2f})).Move({-0.55f, 0, 0}).Repeat(3, {0.55f, 0, 0}),
+             kPlanks);
   return piece.Add(Bottomless(Slab({1.24f, 0.04f, 1.2f})).Move(kUp * 0.11f), kPlanks);
 }
 
 Piece Sandbags(float length, float height) {
-  Mesh wall = ExtrudeSide({{-0.36f, -0.3f}, {-0.29f, height - 0.1f}, {-0.16f, height},
-                           {0.16f, height}, {0.29f, height - 0.1f}, {0.36f, -0.3f}}, length);
+  Mesh wall = ExtrudeSide({{-0.36f, -0.3f},
+                           {-0.29f, height - 0.1f},
+                           {-0.16f, height},
+                           {0.16f, height},
+                           {0.29f, height - 0.1f},
+                           {0.36f, -0.3f}},
+                          length);
   Piece piece;
   piece.Add(Bottomless(wall.Scale({1.0f, (height - 0.12f) / height, 1.0f})), kSandbags);
   // The top course is real bags, which give the wall its outline.
@@ -42,7 +68,8 @@ Piece Sandbags(float length, float height) {
   for (int i = 0; i < bags; ++i) {
     Mesh bag = Tube({{-half, 0, 0}, {-half * 0.7f, 0, 0}, {half * 0.7f, 0, 0}, {half, 0, 0}},
                     {0.17f, 0.27f, 0.27f, 0.17f}, 5);
-    bag.Scale({1.0f, 0.48f, 1.0f}).Turn(0.0f, Hash(i, bags) * 16.0f - 8.0f, Hash(i, 3) * 6.0f - 3.0f);
+    bag.Scale({1.0f, 0.48f, 1.0f})
+        .Turn(0.0f, Hash(i, bags) * 16.0f - 8.0f, Hash(i, 3) * 6.0f - 3.0f);
     bag.Move({((i + 0.5f) / bags - 0.5f) * length, height - 0.1f, 0.0f});
     piece.Near(Bottomless(bag).Tint(Color::Hex(0xD4C08E).Scaled(0.86f + 0.16f * Hash(i))), kCanvas);
   }
@@ -56,7 +83,9 @@ Piece Barricade() {
   for (const float y : {0.55f, 1.02f}) {
     const Mesh board = Box({1.5f, 0.26f, 0.06f}).Move({-0.75f, y, 0.0f});
     piece.Add(Mesh(board).Repeat(2, {1.5f, 0, 0}), kPlanks);
-    piece.Add(Decal(Sign::Hazard, {1.5f, 0.26f}, {0.75f, y, 0.04f}).Repeat(2, {-1.5f, 0, 0}).Radial(2), kSigns);
+    piece.Add(
+        Decal(Sign::Hazard, {1.5f, 0.26f}, {0.75f, y, 0.04f}).Repeat(2, {-1.5f, 0, 0}).Radial(2),
+        kSigns);
   }
   return piece.Block(Slab({3.0f, 1.2f, 0.3f}), kPlanks);
 }
@@ -85,12 +114,17 @@ Piece RadioSet() {
 }
 
 Piece FuelTank() {
-  Mesh tank = Lathe({{0, -1.2f}, {0.42f, -1.13f}, {0.62f, -0.92f}, {0.62f, 0.92f}, {0.42f, 1.13f}, {0, 1.2f}}, 10);
+  Mesh tank = Lathe(
+      {{0, -1.2f}, {0.42f, -1.13f}, {0.62f, -0.92f}, {0.62f, 0.92f}, {0.42f, 1.13f}, {0, 1.2f}},
+      10);
   Piece piece;
   piece.Add(tank.Turn(0, 0, 90).Move(kUp * 0.9f).Tint(Color::Hex(0xD8D4C4)), kSteel);
-  piece.Near(Tube({{0.6f, 0.9f, 0}, {0.76f, 0.9f, 0}}, {0.635f}, 10, false).MirrorX().Tint(paint::kRed), kSteel);
+  piece.Near(
+      Tube({{0.6f, 0.9f, 0}, {0.76f, 0.9f, 0}}, {0.635f}, 10, false).MirrorX().Tint(paint::kRed),
+      kSteel);
   Mesh fittings = Slab({0.16f, 0.5f, 1.0f}).Move({0.68f, 0, 0}).MirrorX();
-  piece.Add(fittings.Add(Cylinder(0.16f, 0.16f, 6).Move(kUp * 1.46f)).Tint(paint::kGunmetal), kSteel);
+  piece.Add(fittings.Add(Cylinder(0.16f, 0.16f, 6).Move(kUp * 1.46f)).Tint(paint::kGunmetal),
+            kSteel);
   piece.Near(Decal(Sign::Flame, {0.4f, 0.38f}, {0, 0.9f, 0.63f}).Radial(2), kSigns);
   return piece.Block(Slab({2.3f, 1.5f, 1.2f}), kSteel);
 }

@@ -33,7 +33,8 @@ Image Banana() {
     const bool torn = Hash(static_cast<int>(vein)) < 0.2f && Fraction(vein) < (across - 0.3f);
     if (across < 0.07f * uv.y + 0.01f && uv.y > 0.04f) return Color::Hex(0xB4C46C);
     if (torn || across > 0.94f * std::pow(std::abs(Sin(t * 180.0f)), 0.55f)) return colors::kClear;
-    return Green(0.45f + 0.35f * across + (uv.x > 0.5f ? 0.15f : 0.0f) + 0.07f * Sin(vein * 360.0f));
+    return Green(0.45f + 0.35f * across + (uv.x > 0.5f ? 0.15f : 0.0f) +
+                 0.07f * Sin(vein * 360.0f));
   });
 }
 
@@ -97,7 +98,10 @@ const Recipe kFoliage("Textures/Foliage", [] {
   const Image pictures[] = {
       Frond(17, 78.0f, 7.5f, [](float t) { return 24.0f + 96.0f * Sin(35.0f + 145.0f * t); }),
       Frond(24, 58.0f, 5.5f, [](float t) { return 26.0f + 108.0f * Sin(45.0f + 135.0f * t); }),
-      Banana(), Grass(random, 46), Spray(random), Vines(random),
+      Banana(),
+      Grass(random, 46),
+      Spray(random),
+      Vines(random),
       Frond(30, 62.0f, 6.0f, [](float t) { return 130.0f - 105.0f * t; }).Apply(needles),
       Flowers(random)};
   Image atlas(kCell * 4, kCell * 2);
@@ -115,7 +119,8 @@ const Recipe kLeaves("Textures/Leaves", [] {
     for (int i = 0; i < 9; ++i) {
       const Vec2 way = Heading(random.Range(60.0f, 300.0f));
       const Vec2 at = centre + way * random.Range(0.0f, 16.0f);
-      DrawLeaf(image, at + Vec2(0, 4), at + way * 30.0f + Vec2(0, 4), 9.0f, {0.1f, 0.2f, 0.12f, 0.3f});
+      DrawLeaf(image, at + Vec2(0, 4), at + way * 30.0f + Vec2(0, 4), 9.0f,
+               {0.1f, 0.2f, 0.12f, 0.3f});
       DrawLeaf(image, at, at + way * 28.0f, 8.0f, Green(freshness + random.Range(0.0f, 0.2f)));
     }
   }

@@ -22,7 +22,8 @@ void StrewPebbles(Image& image, int count, float largest, RandomStream& random) 
     const Vec2 drop = Vec2(0.3f, 0.45f) * size;
     image.Stroke(at + drop, end + drop, size, size * 0.7f, {0.2f, 0.18f, 0.18f, 0.45f});
     image.Stroke(at, end, size, size * 0.7f, color);
-    image.Stroke(at - drop * 0.6f, end - drop * 0.6f, size * 0.55f, size * 0.3f, color.Scaled(1.13f));
+    image.Stroke(at - drop * 0.6f, end - drop * 0.6f, size * 0.55f, size * 0.3f,
+                 color.Scaled(1.13f));
   }
 }
 

@@ -15,7 +15,8 @@ struct Plate {
   explicit Plate(Color ground) : image(kCell, kCell, ground) {}
 
   Plate& Line(const std::vector<Vec2>& points, float radius, Color color) {
-    for (std::size_t i = 1; i < points.size(); ++i) Taper(points[i - 1], points[i], radius, radius, color);
+    for (std::size_t i = 1; i < points.size(); ++i)
+      Taper(points[i - 1], points[i], radius, radius, color);
     return *this;
   }
   Plate& Taper(Vec2 from, Vec2 to, float fromRadius, float toRadius, Color color) {
@@ -29,32 +30,41 @@ struct Plate {
     image.Apply([&](Vec2 uv, Color old) { return area.Contains(uv * 100.0f) ? color : old; });
     return *this;
   }
-  Plate& Border(Color color) { return Line({{7, 7}, {93, 7}, {93, 93}, {7, 93}, {7, 7}}, 1.6f, color); }
+  Plate& Border(Color color) {
+    return Line({{7, 7}, {93, 7}, {93, 93}, {7, 93}, {7, 7}}, 1.6f, color);
+  }
 
   Image image;
 };
 
 Plate Target() {
   Plate plate(Color::Hex(0xE0702E));
-  for (int ring = 0; ring < 5; ++ring) plate.Dot({50, 50}, 45.0f - ring * 8.0f, ring % 2 ? kInk : kCream);
+  for (int ring = 0; ring < 5; ++ring)
+    plate.Dot({50, 50}, 45.0f - ring * 8.0f, ring % 2 ? kInk : kCream);
   return plate.Dot({50, 50}, 8.0f, kRed);
 }
 
 Plate Hazard() {
   Plate plate(kYellow);
-  plate.image.Apply([](Vec2 uv, Color old) { return Fraction(uv.x * 4.0f + uv.y) < 0.5f ? kInk : old; });
+  plate.image.Apply(
+      [](Vec2 uv, Color old) { return Fraction(uv.x * 4.0f + uv.y) < 0.5f ? kInk : old; });
   return plate;
 }
 
 Plate Flame() {
-  return Plate(kYellow).Border(kInk).Taper({50, 62}, {54, 16}, 20, 0, kInk)
-      .Taper({41, 64}, {29, 34}, 13, 0, kInk).Taper({60, 64}, {72, 38}, 12, 0, kInk)
+  return Plate(kYellow)
+      .Border(kInk)
+      .Taper({50, 62}, {54, 16}, 20, 0, kInk)
+      .Taper({41, 64}, {29, 34}, 13, 0, kInk)
+      .Taper({60, 64}, {72, 38}, 12, 0, kInk)
       .Taper({50, 72}, {48, 48}, 9, 0, kYellow);
 }
 
 Plate Warning() {
-  return Plate(kRed).Line({{50, 16}, {86, 80}, {14, 80}, {50, 16}}, 4, kCream)
-      .Taper({50, 41}, {50, 57}, 4.5f, 3, kCream).Dot({50, 68}, 4, kCream);
+  return Plate(kRed)
+      .Line({{50, 16}, {86, 80}, {14, 80}, {50, 16}}, 4, kCream)
+      .Taper({50, 41}, {50, 57}, 4.5f, 3, kCream)
+      .Dot({50, 68}, 4, kCream);
 }
 
 Plate Bullets() {
@@ -67,7 +77,9 @@ Plate Bullets() {
 
 Plate Grenade() {
   Plate plate(kDrab);
-  plate.Border(kYellow).Taper({47, 55}, {47, 65}, 18, 19, kYellow).Block({40, 22}, {54, 38}, kYellow);
+  plate.Border(kYellow)
+      .Taper({47, 55}, {47, 65}, 18, 19, kYellow)
+      .Block({40, 22}, {54, 38}, kYellow);
   plate.Line({{50, 23}, {66, 30}, {75, 58}}, 3, kYellow).Line({{47, 42}, {47, 86}}, 1.3f, kDrab);
   for (const float y : {53.0f, 67.0f}) plate.Line({{26, y}, {67, y}}, 1.3f, kDrab);
   return plate;
@@ -98,20 +110,35 @@ Plate Map() {
   Plate plate(kCream);
   plate.image.Apply([](Vec2 uv, Color old) {
     const float height = Fractal(uv * 2.5f, 3);
-    const Color land = height < -0.25f ? Color::Hex(0x8FB4BC) : Lerp(old, Color::Hex(0x8FA464), height + 0.4f);
+    const Color land =
+        height < -0.25f ? Color::Hex(0x8FB4BC) : Lerp(old, Color::Hex(0x8FA464), height + 0.4f);
     return land.Scaled(Fraction(height * 6.0f) < 0.12f ? 0.8f : 1.0f);
   });
-  return plate.Line({{18, 82}, {36, 58}, {58, 60}, {74, 28}}, 1.4f, kRed).Dot({74, 28}, 5, kRed).Border(kInk);
+  return plate.Line({{18, 82}, {36, 58}, {58, 60}, {74, 28}}, 1.4f, kRed)
+      .Dot({74, 28}, 5, kRed)
+      .Border(kInk);
 }
 
-Plate Digit(const std::vector<Vec2>& strokes) { return Plate(kCream).Border(kInk).Line(strokes, 6, kInk); }
+Plate Digit(const std::vector<Vec2>& strokes) {
+  return Plate(kCream).Border(kInk).Line(strokes, 6, kInk);
+}
 
 const Recipe kSigns("Textures/Signs", [] {
   const Plate plates[] = {
-      Target(), Hazard(), Flame(), Warning(),
-      Plate(Color::Hex(0x2F9058)).Block({39, 18}, {61, 82}, kCream).Block({18, 39}, {82, 61}, kCream),
-      Bullets(), Grenade(), Paper(), Dials(),
-      Plate(kDrab).Line({{18, 50}, {80, 50}}, 7, kCream).Line({{56, 25}, {81, 50}, {56, 75}}, 7, kCream),
+      Target(),
+      Hazard(),
+      Flame(),
+      Warning(),
+      Plate(Color::Hex(0x2F9058))
+          .Block({39, 18}, {61, 82}, kCream)
+          .Block({18, 39}, {82, 61}, kCream),
+      Bullets(),
+      Grenade(),
+      Paper(),
+      Dials(),
+      Plate(kDrab)
+          .Line({{18, 50}, {80, 50}}, 7, kCream)
+          .Line({{56, 25}, {81, 50}, {56, 75}}, 7, kCream),
       Map(),
       Digit({{39, 33}, {53, 23}, {53, 77}}),
       Digit({{35, 31}, {43, 23}, {58, 23}, {65, 31}, {65, 42}, {35, 77}, {66, 77}}),
@@ -123,7 +150,8 @@ const Recipe kSigns("Textures/Signs", [] {
   for (const Plate& plate : plates) PasteInAtlas(atlas, index++, plate.image);
   atlas.Apply([](Vec2 uv, Color old) {
     const float wear = TileNoise(uv, 24, 24, 4);
-    return Lerp(old.Scaled(0.96f - 0.06f * wear), Color::Hex(0x8A7C68), Ramp(0.55f, 0.65f, wear) * 0.6f);
+    return Lerp(old.Scaled(0.96f - 0.06f * wear), Color::Hex(0x8A7C68),
+                Ramp(0.55f, 0.65f, wear) * 0.6f);
   });
   atlas.Reduced(2).Save("Textures/Signs");
 });

@@ -62,7 +62,8 @@ Relief Bamboo(Vec2 uv) {
 Relief Thatch(Vec2 uv) {
   const float straw = TileNoise(uv, 110, 5, 2);
   const float layer = Fraction(uv.y * 5.0f + TileNoise(uv, 64, 5, 2, 3) * 0.2f);
-  const Color color = Lerp(Color::Hex(0xD2B068), Color::Hex(0x948058), TileNoise(uv, 5, 3, 3) + 0.4f);
+  const Color color =
+      Lerp(Color::Hex(0xD2B068), Color::Hex(0x948058), TileNoise(uv, 5, 3, 3) + 0.4f);
   return {color.Scaled((0.6f + 0.42f * Ramp(0.0f, 0.6f, layer)) * (1.0f + 0.22f * straw))};
 }
 
@@ -71,7 +72,8 @@ Relief MudBrick(Vec2 uv) {
   const Brick brick = Courses(uv + rough * 0.003f, 9, 22);
   const float face = Ramp(0.04f, 0.18f, brick.edge);
   const float plaster = Ramp(-0.3f, -0.25f, TileNoise(uv, 3, 4, 5, 11));
-  const Color bricks = Color::Hex(0xBC9166).Scaled((0.88f + 0.2f * brick.id) * (0.75f + 0.25f * face));
+  const Color bricks =
+      Color::Hex(0xBC9166).Scaled((0.88f + 0.2f * brick.id) * (0.75f + 0.25f * face));
   const Color coat = Color::Hex(0xD8B98A).Scaled(1.0f + 0.03f * rough - 0.09f * Streaks(uv));
   return {Lerp(bricks, coat, plaster).Scaled(1.0f + 0.025f * Grit(uv)),
           Lerp(face * 1.2f, 3.0f, plaster) + rough * 0.8f};
@@ -83,7 +85,8 @@ Relief Masonry(Vec2 uv) {
   const float face = Ramp(0.01f, 0.11f, block.edge);
   const Color stone = Color::Hex(0xAAA490).Scaled(0.82f + 0.25f * block.id + 0.07f * rough);
   const float moss = Ramp(0.1f, 0.6f, TileNoise(uv, 4, 4, 5, 2) + (1.0f - face) * 0.3f);
-  return {Lerp(stone, kMoss, moss * 0.75f).Scaled(0.55f + 0.45f * face), face * 3.0f + rough * 1.8f};
+  return {Lerp(stone, kMoss, moss * 0.75f).Scaled(0.55f + 0.45f * face),
+          face * 3.0f + rough * 1.8f};
 }
 
 Relief Sandbags(Vec2 uv) {
@@ -124,8 +127,8 @@ Relief Rock(Vec2 uv) {
 Relief Concrete(Vec2 uv) {
   const Brick panel = Courses(uv, 2, 3, 0.0f);
   const float seam = Ramp(0.014f, 0.004f, panel.edge);
-  const float tie = Ramp(0.025f, 0.015f,
-                         Length((glm::abs(panel.inside - 0.5f) - 0.32f) * Vec2(1.5f, 1.0f)));
+  const float tie =
+      Ramp(0.025f, 0.015f, Length((glm::abs(panel.inside - 0.5f) - 0.32f) * Vec2(1.5f, 1.0f)));
   return {Grey(0.8f + 0.04f * panel.id + 0.05f * TileNoise(uv, 6, 6, 5) + 0.03f * Grit(uv) -
                0.12f * Streaks(uv) - 0.16f * (seam + tie)),
           TileNoise(uv, 50, 50, 2) * 0.25f - seam - tie};
@@ -141,7 +144,8 @@ Relief Steel(Vec2 uv) {
 
 Relief Corrugated(Vec2 uv) {
   const float rib = Clamp(Sin(uv.x * 360.0f * 12.0f) * 1.6f, -1.0f, 1.0f);
-  const float rust = Ramp(0.25f, 0.9f, TileNoise(uv, 6, 2, 5, 4) - rib * 0.06f + Streaks(uv) * 0.25f);
+  const float rust =
+      Ramp(0.25f, 0.9f, TileNoise(uv, 6, 2, 5, 4) - rib * 0.06f + Streaks(uv) * 0.25f);
   return {Lerp(Grey(0.82f + 0.06f * rib), kRustColor, rust * 0.65f), rib * 3.0f};
 }
 
@@ -159,10 +163,10 @@ Relief Water(Vec2 uv) {
 
 const bool kSurfaces = [] {
   const std::pair<std::string, Relief (*)(Vec2)> surfaces[] = {
-      {"Planks", Planks}, {"Crate", Crate}, {"Bark", Bark}, {"Bamboo", Bamboo}, {"Thatch", Thatch},
-      {"MudBrick", MudBrick}, {"Masonry", Masonry}, {"Sandbags", Sandbags}, {"Canvas", Canvas},
-      {"Camouflage", Camouflage}, {"Rock", Rock}, {"Concrete", Concrete}, {"Steel", Steel},
-      {"Corrugated", Corrugated}, {"Rust", Rust}, {"Water", Water}};
+      {"Planks", Planks}, {"Crate", Crate},           {"Bark", Bark},       {"Bamboo", Bamboo},
+      {"Thatch", Thatch}, {"MudBrick", MudBrick},     {"Masonry", Masonry}, {"Sandbags", Sandbags},
+      {"Canvas", Canvas}, {"Camouflage", Camouflage}, {"Rock", Rock},       {"Concrete", Concrete},
+      {"Steel", Steel},   {"Corrugated", Corrugated}, {"Rust", Rust},       {"Water", Water}};
   for (const auto& [name, surface] : surfaces) {
     const std::string path = "Textures/" + name;
     Recipe(path, [path, shade = surface] { Embossed(shade).Save(path); });
