@@ -7,7 +7,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 
@@ -25,8 +27,10 @@ void TakeEvents() {
 void StepPhysics() {
   while (Clock::Get().NextPhysicsStep()) {
     World::RunPhysicsUpdates();
+    physics::Step();
     Scheduler::ResumeAfterPhysicsStep();
   }
+  physics::Interpolate();
 }
 
 void Simulate() {
@@ -37,6 +41,7 @@ void Simulate() {
   Scheduler::ResumeAfterFrame();
   World::StartPending();
 
+  navigation::Advance();
   Animated::AdvanceAll();
 
   World::RunLateUpdates();

@@ -2,7 +2,13 @@
 
 #include "engine/navigation/NavMesh.h"
 
+struct dtCrowdAgent;
+
 namespace engine {
+
+namespace navigation {
+struct Spot;
+}
 
 /// Walks its object over the navigation mesh, around other agents, and turns it the way it goes.
 /// Moving the object directly takes the agent along. Disabling it drops its destination and leaves
@@ -12,7 +18,7 @@ class NavAgent final : public Component {
   float speed = 3.5f;
   float acceleration = 8.0f;
   float angularSpeed = 120.0f;  ///< Degrees a second.
-  /// It begins to brake this far from the end of its path, and so comes to rest a little nearer.
+  /// It begins to brake just inside this distance from its destination, and coasts on a little.
   float stoppingDistance = 0.0f;
   float radius = 0.5f;
   float height = 2.0f;
@@ -20,37 +26,52 @@ class NavAgent final : public Component {
   bool updateRotation = true;
   bool stopped = false;  ///< Brakes and stands, but keeps the destination.
 
-  /// False, and no change, when the agent or the point is far from the mesh.
+  /// False, and no change, when the agent or the point is far from the mesh. Only the frame's last
+  /// destination is planned for, so it may be set as often as is convenient.
   bool SetDestination(Vec3 point);
   /// Heads for the end of a path from navigation::FindPath.
   bool SetPath(const NavPath& path);
   void ResetPath();
   NavPath CalculatePath(Vec3 to) const;
+  /// The status that a path from here would have; cheap.
+  NavPath::Status Reach(Vec3 to);
   /// Puts the object on the mesh near a point, at rest.
   bool Warp(Vec3 point);
 
   bool hasPath() const { return hasPath_; }
   Vec3 destination() const { return destination_; }
   /// Along the path; 0 without one.
-  float remainingDistance() const;
+  float remainingDistance();
   Vec3 velocity() const { return velocity_; }
-  bool onMesh() const { return slot_ >= 0; }
+  bool onMesh() const { return slot_ >= 0 && mesh_; }
 
  private:
   friend void navigation::Advance();
 
   void OnEnable() override;
   void OnDisable() override;
-  bool Place();
+  Vec3 feet() const { return object().position() - kUp * baseOffset; }
+  dtCrowdAgent& walker() const;
+  /// Catches up with the object. False when that is off the mesh.
+  bool Locate();
+  void Place();
   void Leave();
+  void Plan();
+  void Search(const navigation::Spot& goal);
+  float AllowedSpeed();
   void Steer();
   void Follow(float seconds);
+  float GroundHeight(Vec3 onMesh) const;
 
+  Handle<NavMesh> mesh_;
   int slot_ = -1;  ///< In the crowd.
   bool hasPath_ = false;
+  bool planned_ = true;
+  unsigned goalPolygon_ = 0;
   Vec3 destination_ = kZero;
   Vec3 velocity_ = kZero;
-  Vec3 placedAt_ = kZero;  ///< Where we last put the object.
+  Vec3 seenAt_{kInfinity};  ///< Where the object was when we last looked.
+  Vec3 steeredFrom_ = kZero;
 };
 
 }  // namespace engine

@@ -13,12 +13,14 @@ namespace navigation {
 class Surface;
 }
 
-/// Where agents can walk in this scene. It is made once, when first needed, from the still
-/// colliders that are shown at that moment. A scene has at most one.
+/// Where agents can walk in this scene. It is made once, from the still colliders that are shown
+/// when everything else has started, or at an earlier first query. A scene has at most one.
 class NavMesh final : public Component {
  public:
   explicit NavMesh(LayerMask layers);
   ~NavMesh() override;
+
+  static inline Handle<NavMesh> instance;
 
   LayerMask layers;          ///< The ground, and all that stands in the way.
   Bounds area;               ///< Only this part of the world is covered; all of it when empty.
@@ -27,13 +29,13 @@ class NavMesh final : public Component {
   float stepHeight = 0.45f;
   float maxSlope = 45.0f;  ///< Degrees.
 
-  int priority() const override { return -1000; }
+  int priority() const override { return 1000; }
 
-  /// The surface of the scene's mesh; null when it has none.
-  static navigation::Surface* CurrentSurface();
+  navigation::Surface& surface();
 
  private:
-  void Awake() override;
+  void OnAttach() override { instance = this; }
+  void Start() override { surface(); }
 
   std::unique_ptr<navigation::Surface> surface_;
 };
@@ -54,9 +56,10 @@ struct NavPath {
 
 namespace navigation {
 
-/// Points within a few metres of the mesh are moved onto it. Asking again for the same stretch
-/// is cheap.
+/// Points within a few metres of the mesh are moved onto it.
 NavPath FindPath(Vec3 from, Vec3 to);
+/// The status that such a path would have. It needs no search, so it may be asked every frame.
+NavPath::Status PathStatus(Vec3 from, Vec3 to);
 std::optional<Vec3> NearestPoint(Vec3 point, float maxDistance = 2.0f);
 
 /// Moves every agent by one frame; the frame loop calls this.

@@ -23,7 +23,7 @@ class Collider : public Component {
   ~Collider() override;
 
   /// Two touching colliders multiply their values.
-  float friction = 0.7f;
+  float friction = 0.9f;
   /// A contact takes the greater of the two values; 0 to 1.
   float bounciness = 0.0f;
 
