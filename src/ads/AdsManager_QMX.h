@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ads/networks/AdIDs.h"
+#include "ads/networks/AdPriority.h"
 #include "engine/services/AdNetwork.h"
 #include "foundation/Common.h"
 #include "foundation/state/Enumerations.h"
@@ -10,9 +11,6 @@
 namespace game {
 
 class RivetAdsManager;
-
-/// Which of the two networks is asked, and which of them first.
-enum class AdPriority { admobOnly, rivetOnly, admobElseRivet, rivetElseAdmob };
 
 /// The one place where screens ask for ads, and where rewarded ones pay out. It outlives scenes.
 class AdsManager_QMX final : public Component {
@@ -82,7 +80,7 @@ class AdsManager_QMX final : public Component {
   std::shared_ptr<FullScreenAd> LoadInterstitial(const AdIDs& ids,
                                                  void (AdsManager_QMX::*reload)());
   bool InterstitialsAllowed() const;
-  void Show_Interstitial_AD();
+  static bool ShowIfLoaded(const std::shared_ptr<FullScreenAd>& ad);
 
   void CreateAndLoadAdmob_RewardedAd();
   /// False when there is nothing to grant.
