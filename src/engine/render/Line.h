@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// A strip that turns its face to the camera. The texture runs along it from left to right.
+/// A strip that turns its face to the camera. The right side of the texture is at its start.
 class Ribbon : public Renderer {
  public:
   float startWidth = 0.05f;

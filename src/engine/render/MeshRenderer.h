@@ -25,9 +25,13 @@ class MeshRenderer final : public Renderer {
 
   SharedMesh mesh;
   Skeleton skeleton;
-  /// Drawn only between these distances from the camera to the middle of the mesh.
+  /// Drawn only between these distances from the camera to `detailCenter`. Zooming in counts as
+  /// coming closer.
   float nearestDistance = 0.0f;
   float farthestDistance = kInfinity;
+  Vec3 detailCenter;  ///< In the object's space; a skinned mesh uses its first bone instead.
+  /// A soft dark patch underneath, for something that stands on the ground.
+  bool contactShadow = false;
   /// Only lit, solid surfaces ever cast; baked ones have their shadows already.
   bool castsShadow = true;
 
@@ -48,6 +52,8 @@ class MeshRenderer final : public Renderer {
   void Submit(DrawList& list) override;
 
  private:
+  void SubmitContactShadow(DrawList& list, float distance) const;
+
   std::vector<SharedMaterial> materials_;
 };
 

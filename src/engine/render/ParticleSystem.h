@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct View;
+
 /// A number drawn anew for each particle.
 struct Spread {
   Spread(float value) : low(value), high(value) {}
@@ -140,7 +142,9 @@ class ParticleSystem final : public Renderer {
   void Begin();
   void Advance(float seconds);
   void EmitDue(float seconds);
-  void Add(Vec3 position, Vec3 velocity);
+  /// Half the sides of a particle's quad.
+  std::pair<Vec3, Vec3> Axes(const View& view, const Particle& particle, Vec3 center, Vec3 velocity,
+                             float half) const;
   float Draw(Spread spread) { return random_.Range(spread.low, spread.high); }
 
   std::vector<Particle> particles_;
@@ -148,6 +152,7 @@ class ParticleSystem final : public Renderer {
   float clock_ = 0.0f;
   float owed_ = 0.0f;  ///< The fraction of a particle that `rate` has not yet given.
   bool playing_ = false;
+  bool fresh_ = false;  ///< Told to play; its maker may still be setting its fields.
   bool played_ = false;
 };
 

@@ -46,7 +46,7 @@ bool HasWindow();
 /// The graphics driver's name; empty while none runs.
 std::string DriverName();
 
-/// Forgets the models and pictures that nothing uses.
+/// Forgets the models and pictures that the current scene has not used.
 void ReleaseUnused();
 
 }  // namespace engine::render

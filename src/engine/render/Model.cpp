@@ -1,0 +1,117 @@
+#include "engine/render/Model.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ResourceCache.h"
+#include "engine/render/gltf/ModelFile.h"
+#include "engine/storage/Resources.h"
+
+namespace engine {
+namespace {
+
+ResourceCache<const ModelFile>& Cache() {
+  static ResourceCache<const ModelFile> cache;
+  return cache;
+}
+
+std::shared_ptr<const ModelFile> Load(std::string_view path) {
+  return Cache().Get(path, [path] {
+    try {
+      return std::make_shared<const ModelFile>(ReadModelFile(std::string(path)));
+    } catch (const std::exception& error) {
+      log::Error("The model \"{}\" cannot be loaded ({}); run ./play to build it again", path,
+                 error.what());
+      return std::make_shared<const ModelFile>();
+    }
+  });
+}
+
+SharedClip Named(const std::vector<SharedClip>& clips, std::string_view name) {
+  const auto found = std::ranges::find(clips, name, &Clip::name);
+  return found == clips.end() ? nullptr : *found;
+}
+
+MeshRenderer& AddRenderer(Object& object, const ModelFile::Node& node,
+                          const std::vector<Object*>& parts) {
+  auto& renderer = object.Add<MeshRenderer>(node.mesh, node.materials);
+  renderer.nearestDistance = node.nearestDistance;
+  renderer.farthestDistance = node.farthestDistance;
+  renderer.detailCenter = node.detailCenter;
+  renderer.contactShadow = node.contactShadow;
+  renderer.skeleton.inverseRestPoses = node.inverseRestPoses;
+  for (const int bone : node.bones) renderer.skeleton.bones.emplace_back(parts[bone]);
+  return renderer;
+}
+
+}  // namespace
+
+bool Model::Exists(std::string_view path) { return resources::Exists(path, ".glb"); }
+
+void Model::OnAttach() {
+  file_ = Load(path_);
+  const BuildScope scope;
+  std::vector<Object*> parts;
+  parts.reserve(file_->nodes.size());
+  for (const ModelFile::Node& node : file_->nodes) {
+    Object& parent = node.parent < 0 ? object() : *parts[node.parent];
+    Object& part = parent.AddChild(node.name, node.position, node.rotation);
+    part.SetLocalScale(node.scale);
+    if (node.layer) part.SetLayer(*node.layer);
+    if (!node.tag.empty()) part.SetTag(node.tag);
+    parts.push_back(&part);
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const ModelFile::Node& node = file_->nodes[i];
+    if (node.mesh) renderers_.emplace_back(AddRenderer(*parts[i], node, parts));
+    if (node.collisionMesh) parts[i]->Add<MeshCollider>(node.collisionMesh);
+    if (const auto& box = node.collisionBox) parts[i]->Add<BoxCollider>(box->size(), box->center());
+  }
+}
+
+SharedClip Model::FindClip(std::string_view name) const { return Named(clips(), name); }
+const std::vector<SharedClip>& Model::clips() const { return file_->clips; }
+
+void Model::SetVisible(bool visible) {
+  for (const auto& renderer : renderers_) {
+    if (renderer) renderer->SetEnabled(visible);
+  }
+}
+
+void Model::SetAlpha(float alpha) {
+  for (const auto& renderer : renderers_) {
+    if (renderer) renderer->SetAlpha(alpha);
+  }
+}
+
+void Model::ReplaceMaterial(std::string_view name, const SharedMaterial& material) {
+  for (const auto& renderer : renderers_) {
+    for (int i = 0; renderer && i < renderer->materialCount(); ++i) {
+      const SharedMaterial& current = renderer->sharedMaterial(i);
+      if (current && current->name == name) renderer->SetMaterial(material, i);
+    }
+  }
+}
+
+Bounds Model::bounds() const {
+  Bounds all;
+  for (const auto& renderer : renderers_) {
+    if (!renderer || !renderer->mesh) continue;
+    const Bounds box = renderer->bounds();
+    all.Include(box.min);
+    all.Include(box.max);
+  }
+  return all;
+}
+
+SharedClip LoadClip(std::string_view path, std::string_view name) {
+  if (SharedClip clip = Named(Load(path)->clips, name)) return clip;
+  log::Error("The model \"{}\" has no clip \"{}\"", path, name);
+  return Share(Clip(std::string(name), 1.0f));
+}
+
+std::vector<SharedClip> LoadClips(std::string_view path) { return Load(path)->clips; }
+
+void ReleaseUnusedModels() { Cache().ReleaseUnused(); }
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include "engine/render/Texture.h"
+
+#include <stb_image.h>
+
+#include <climits>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/render/ResourceCache.h"
+#include "engine/render/TextureData.h"
+#include "engine/storage/Resources.h"
+
+namespace engine {
+namespace {
+
+using DecodedPixels = std::unique_ptr<stbi_uc, decltype(&stbi_image_free)>;
+
+ResourceCache<TextureData>& Cache() {
+  static ResourceCache<TextureData> cache;
+  return cache;
+}
+
+std::optional<std::string> FindPicture(std::string_view path) {
+  if (auto file = resources::Find(path, ".png")) return file;
+  return resources::Find(path, ".jpg");
+}
+
+const TextureData& Measured(TextureData& data) {
+  if (std::exchange(data.measured, true)) return data;
+  if (const auto file = FindPicture(data.path)) {
+    stbi_info(file->c_str(), &data.width, &data.height, nullptr);
+  }
+  return data;
+}
+
+std::shared_ptr<TextureData> Blank(TextureData::Kind kind, int width, int height) {
+  if (std::min(width, height) < 1 || std::max(width, height) > 4 * Texture::kLargestSide) {
+    throw std::invalid_argument(fmt::format("No picture can be {} by {}", width, height));
+  }
+  auto data = std::make_shared<TextureData>();
+  data->kind = kind;
+  data->width = width;
+  data->height = height;
+  if (kind != TextureData::Kind::Target) {
+    data->pixels.resize(std::size_t{1} * width * height * data->bytesPerPixel());
+  }
+  return data;
+}
+
+/// `reach` scales the distance from the middle along each axis.
+Texture Falloff(Vec2 reach) {
+  constexpr int kSide = 32;
+  std::vector<std::uint8_t> pixels(kSide * kSide * 4, 255);
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const Vec2 offset = Vec2(i % kSide, i / kSide) * (2.0f / (kSide - 1)) - 1.0f;
+    pixels[i * 4 + 3] = RoundToInt(SmoothStep(255.0f, 0.0f, Length(offset * reach) * 1.2f - 0.2f));
+  }
+  return Texture::FromPixels(kSide, kSide, pixels);
+}
+
+}  // namespace
+
+Texture::Texture(std::string_view path) {
+  if (path.empty()) return;
+  data_ = Cache().Get(path, [path] {
+    auto data = std::make_shared<TextureData>();
+    data->path = path;
+    data->measured = false;
+    return data;
+  });
+}
+
+Texture Texture::Find(std::string_view path) {
+  return FindPicture(path) ? Texture(path) : Texture();
+}
+
+Texture Texture::FromBytes(std::string_view bytes, int largestSide) {
+  // The decoder knows other formats too, which bytes from outside have no business reaching.
+  if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8")) return {};
+  if (bytes.size() > INT_MAX) return {};
+  const auto* start = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const int size = static_cast<int>(bytes.size());
+  int width = 0;
+  int height = 0;
+  if (!stbi_info_from_memory(start, size, &width, &height, nullptr)) return {};
+  if (std::max(width, height) > std::min(largestSide, kLargestSide)) return {};
+  const DecodedPixels pixels(stbi_load_from_memory(start, size, &width, &height, nullptr, 4),
+                             stbi_image_free);
+  if (!pixels) return {};
+  return FromPixels(width, height, {pixels.get(), std::size_t{4} * width * height});
+}
+
+Texture Texture::FromPixels(int width, int height, std::span<const std::uint8_t> rgba) {
+  Texture texture;
+  texture.data_ = Blank(TextureData::Kind::Pixels, width, height);
+  texture.Write(0, 0, width, height, rgba);
+  texture.data_->changing = false;
+  return texture;
+}
+
+Texture Texture::Alpha(int width, int height) {
+  Texture texture;
+  texture.data_ = Blank(TextureData::Kind::Alpha, width, height);
+  texture.data_->changing = true;
+  return texture;
+}
+
+Texture Texture::Target(int width, int height) {
+  Texture texture;
+  texture.data_ = Blank(TextureData::Kind::Target, width, height);
+  texture.data_->changing = true;
+  return texture;
+}
+
+const std::string& Texture::path() const {
+  static const std::string kNone;
+  return data_ ? data_->path : kNone;
+}
+
+int Texture::width() const { return data_ ? Measured(*data_).width : 0; }
+int Texture::height() const { return data_ ? Measured(*data_).height : 0; }
+
+void Texture::Write(int x, int y, int blockWidth, int blockHeight,
+                    std::span<const std::uint8_t> pixels) {
+  if (blockWidth <= 0 || blockHeight <= 0) return;
+  if (!data_ || data_->pixels.empty()) throw std::logic_error("This picture cannot be written");
+  TextureData& data = *data_;
+  const std::size_t depth = data.bytesPerPixel();
+  const std::size_t row = blockWidth * depth;
+  if (x < 0 || y < 0 || x + blockWidth > data.width || y + blockHeight > data.height ||
+      pixels.size() < row * blockHeight) {
+    throw std::out_of_range("The block of pixels does not fit the picture");
+  }
+  for (int i = 0; i < blockHeight; ++i) {
+    std::copy_n(&pixels[i * row], row, &data.pixels[((y + i) * depth * data.width) + x * depth]);
+  }
+  data.staleFrom = data.staleFrom < data.staleTo ? std::min(data.staleFrom, y) : y;
+  data.staleTo = std::max(data.staleTo, y + blockHeight);
+  data.changing = true;
+}
+
+void TextureData::Decode() {
+  const auto file = FindPicture(path);
+  const DecodedPixels decoded(
+      file ? stbi_load(file->c_str(), &width, &height, nullptr, 4) : nullptr, stbi_image_free);
+  measured = true;
+  if (decoded) {
+    pixels.assign(decoded.get(), decoded.get() + std::size_t{4} * width * height);
+    return;
+  }
+  log::Error("The picture \"{}\" is missing or damaged; run ./play to build it again", path);
+  width = height = 1;
+  pixels.assign(4, 255);
+}
+
+const Texture& SoftSpot() {
+  static const Texture spot = Falloff({1.0f, 1.0f});
+  return spot;
+}
+
+const Texture& SoftBand() {
+  static const Texture band = Falloff({0.0f, 1.0f});
+  return band;
+}
+
+void ReleaseUnusedTextures() { Cache().ReleaseUnused(); }
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Name.h"
+
+namespace engine {
+
+/// What the copies of one Texture share.
+struct TextureData {
+  enum class Kind { File, Pixels, Alpha, Target };
+
+  Kind kind = Kind::File;
+  std::string path;
+  int width = 0;
+  int height = 0;
+  bool measured = true;
+  bool opaque = false;
+  /// Changed after it was made, and so not worth smaller copies for the distance.
+  bool changing = false;
+  /// A file's pixels are only here between decoding and uploading.
+  std::vector<std::uint8_t> pixels;
+  /// The rows that the driver has not seen yet.
+  int staleFrom = 0;
+  int staleTo = 0;
+
+  gl::Name texture;
+  gl::Name framebuffer;
+  gl::Name depth;
+
+  int bytesPerPixel() const { return kind == Kind::Alpha ? 1 : 4; }
+  /// Fills `pixels` from the file. A failure is logged, and leaves one white pixel.
+  void Decode();
+};
+
+/// White, fading out from the middle.
+const Texture& SoftSpot();
+/// White, fading out towards the top and the bottom.
+const Texture& SoftBand();
+
+void ReleaseUnusedTextures();
+
+}  // namespace engine
