@@ -7,11 +7,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
+#include "engine/input/InputQueue.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Ui.h"
 
 namespace engine::runtime {
 namespace {
@@ -58,6 +60,8 @@ void Start(const Config& config) {
 
 void Frame(float seconds, const std::function<void()>& draw) {
   Clock::Get().BeginFrame(seconds, app::Held());
+  input::BeginFrame();
+  ui::Update(Clock::Get().realDelta);
   TakeEvents();
   if (app::Held()) {
     Animated::AdvanceAll();
@@ -76,6 +80,8 @@ void LoadRequestedScene() { World::LoadRequestedScene(); }
 void Stop() {
   World::AnnounceQuit();
   World::DestroyEverything();
+  ui::Reset();
+  input::Reset();
   audio::Close();
   http::Shutdown();
   prefs::Close();

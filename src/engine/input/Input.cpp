@@ -50,6 +50,8 @@ void PointAt(FingerSource source, Vec2 position) {
 
 bool Land(FingerSource source, Vec2 position) {
   if (const Touch* known = TouchOf(source)) return !known->lifted();
+  // One landing to a frame, so that the selected object is always that of the touch that began.
+  if (PointerPressed()) return false;
   int id = 0;
   while (FindTouch(id)) ++id;
   if (id == kMaxTouches) return true;

@@ -16,6 +16,7 @@ class Canvas final : public Component {
   /// Covers the screen. Higher orders are in front.
   explicit Canvas(int order = 0) : order(order) {}
   /// Stands in the world, centred on its object and readable when looking along the object's z.
+  /// It takes no touches.
   Canvas(Vec2 worldSize, float metresPerUnit)
       : space(Space::World), minimumSize(worldSize), metresPerUnit(metresPerUnit) {}
 

@@ -43,4 +43,13 @@ class Element : public Component {
   Handle<Frame> frame_;
 };
 
+/// Calls `visit` with each enabled element of an object.
+template <class Visit>
+void ForEachElement(const Object& object, Visit&& visit) {
+  for (const auto& component : object.components()) {
+    if (!component->enabled()) continue;
+    if (auto* element = dynamic_cast<Element*>(component.get())) visit(*element);
+  }
+}
+
 }  // namespace engine

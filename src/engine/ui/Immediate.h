@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Canvas2D;
+
 /// A component that draws in immediate mode.
 class ImmediateGui : public Component {
  public:
@@ -41,6 +43,10 @@ void Label(Rect area, std::string_view text, const Style& style = {});
 void Picture(Rect area, const Sprite& sprite, Color color = colors::kWhite);
 /// True in the frame in which a finger that landed on it lifts on it.
 bool Button(Rect area, std::string_view text, const Style& style = {});
+
+// For the interface's own frame steps.
+void Record();
+void DrawRecorded(Canvas2D& target);
 
 }  // namespace gui
 }  // namespace engine

@@ -16,7 +16,7 @@ bool IsOverUi(int touchId);
 /// The frontmost object that catches touches there. May be null.
 Object* ObjectAt(Vec2 screenPoint);
 
-/// Real seconds; unlike every other clock it also runs while the game is held.
+/// Real seconds, which also pass while the game is held.
 float Clock();
 
 /// Hands this frame's input to the controls; the frame loop calls this after input::BeginFrame.

@@ -15,7 +15,7 @@ class InputField final : public Control {
   enum class Accepts { Anything, Digits };
 
   Handle<Text> label;
-  /// Optional: shown while the field is empty, and while it is being typed in.
+  /// Optional: one is shown while the field is empty and at rest, the other while it is typed in.
   Handle<Object> placeholder;
   Handle<Object> focusMark;
   int characterLimit = 0;  ///< Of what is typed; 0 for none.

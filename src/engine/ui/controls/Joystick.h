@@ -37,6 +37,7 @@ class Joystick : public Control {
   void OnDrag(Vec2 point) override;
   void OnRelease() override;
   bool KeepsDrags() const override { return true; }
+  void Take();
   void SetHeld(bool held);
 
   Vec2 axis_;

@@ -7,12 +7,15 @@ namespace engine {
 /// A window on a larger child, which is moved by dragging, flicking or the wheel.
 class ScrollView final : public Control {
  public:
+  static constexpr float kUnitsPerNotch = 90.0f;
+
   explicit ScrollView(bool vertical = true) : vertical(vertical) { greysOut = false; }
 
   bool vertical;
   /// A direct child. Its size may come from anchors, from `sizeDelta` or from a layout.
   Handle<Frame> content;
 
+  int axis() const { return vertical ? 1 : 0; }
   /// 0 shows the content's left or bottom end, and 1 its right or top end.
   float position();
   void SetPosition(float position);
@@ -36,7 +39,6 @@ class ScrollView final : public Control {
   void OnPress(Vec2 point) override;
   void OnDrag(Vec2 point) override;
   bool KeepsDrags() const override { return true; }
-  int axis() const { return vertical ? 1 : 0; }
   Extent Measure(Vec2 size);
   void Shift(Vec2 size, float units);
 

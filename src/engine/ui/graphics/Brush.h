@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/Canvas2D.h"
+#include "engine/ui/layout/Placement.h"
+
+namespace engine::ui {
+
+/// What elements draw with. Positions are the element's own units; picture coordinates run from 0
+/// to 1 and, like everything else on a canvas, upwards.
+class Brush {
+ public:
+  struct Corner {
+    Vec2 position;
+    Vec2 uv;
+  };
+
+  /// `detail` is the pixels for each unit of something that is not scaled.
+  Brush(Canvas2D& target, float detail, bool onScreen)
+      : target_(target), detail_(detail), onScreen_(onScreen) {}
+  ~Brush() { Flush(); }
+
+  void Aim(const Affine& transform, Color tint, bool greyed);
+  void SetClip(std::optional<Rect> clip);
+
+  /// Pixels for each unit, in coarse steps while something is scaled, so that glyphs can be reused.
+  float detail() const;
+  /// Whether units lie square on the pixel grid; corners are then rounded to it.
+  bool crisp() const { return crisp_; }
+  const Affine& transform() const { return transform_; }
+
+  void Quad(const Texture& texture, Rect area, Rect part, Color color);
+  void Triangles(const Texture& texture, std::span<const Corner> corners, Color color);
+
+ private:
+  void Flush();
+
+  Canvas2D& target_;
+  float detail_;
+  bool onScreen_;
+  Affine transform_;
+  Color tint_;
+  bool greyed_ = false;
+  bool crisp_ = false;
+  Texture texture_;
+  std::vector<Canvas2D::Vertex> batch_;
+};
+
+}  // namespace engine::ui
