@@ -20,6 +20,8 @@ Button& AddIconButton(Object& parent, Name name, const Place& place, IconName ic
 Button& AddHudButton(Object& parent, Name name, const Place& place, IconName icon);
 /// Makes anything a button, such as a card or a picture.
 Button& MakeButton(Object& object);
+/// Gives any event the buttons' click.
+void AddClick(Event<>& event);
 /// A button's "Label", for a behaviour to write into. Give such a button an empty term.
 Text& LabelOf(const Button& button);
 

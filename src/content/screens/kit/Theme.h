@@ -18,6 +18,9 @@ inline constexpr Color kMuted = Color::Hex(0x9AA9B8);
 inline constexpr Color kGood = Color::Hex(0x7CC950);
 inline constexpr Color kDanger = Color::Hex(0xE5483C);
 
+/// The colour of text that reads well on a face of that colour.
+constexpr Color InkFor(Color face) { return face.g > 0.6f ? kInk : kPaper; }
+
 /// The free border of a screen, and the height of the title bar.
 inline constexpr float kMargin = 24.0f;
 inline constexpr float kTitleBarHeight = 84.0f;
