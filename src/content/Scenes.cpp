@@ -1,10 +1,17 @@
 #include "content/Scenes.h"
 
+#include "content/screens/startup/StartupScenes.h"
 #include "foundation/Common.h"
 #include "foundation/SceneNames.h"
 
 namespace game {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+  // The splash is scene 0.
+  scene::Register(scenes::kSplash, BuildSplashScene);
+  scene::Register(scenes::kVideo, BuildVideoScene);
+  scene::Register(scenes::kGameIntro, BuildGameIntroScene);
+  scene::Register(scenes::kGameComplete, BuildGameCompleteScene);
+}
 
 }  // namespace game

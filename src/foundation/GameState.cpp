@@ -11,6 +11,9 @@
 #include "foundation/localization/QMX_CSVReader.h"
 #include "foundation/tables/MissionDetails.h"
 #include "foundation/tables/WeaponProperties.h"
+#include "menus/achievements/AchievementsManager.h"
+#include "online/analytics/AnalyticsManager.h"
+#include "online/booking/BookingInterface.h"
 
 namespace game {
 namespace {
@@ -24,10 +27,13 @@ AllGuns SavedWeapon(std::string_view key, AllGuns fallback) {
   return static_cast<AllGuns>(prefs::GetInt(key, NumberOf(fallback)));
 }
 
-/// Makes the other singletons of the run, each of which reads its table now.
+/// Makes the other singletons of the run, which report the launch and read their tables.
 void CreateCompanions() {
+  AnalyticsManager::GetInstance();
   WeaponProperties::GetInstance();
   MissionDetails::GetInstance();
+  AchievementsManager::GetInstance();
+  BookingInterface::GetInstance();
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/controls/InputField.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/SceneNames.h"
 #include "foundation/tables/TableReader.h"
+#include "menus/hub/GUIManager.h"
 #include "missions/bombs/BombManager.h"
 #include "missions/hostages/HostageManager.h"
 
@@ -77,6 +79,16 @@ MissionFacts FactsOf(AllMissions mission) {
   return {mission, scenes::kJungleNight};
 }
 
+/// The stars that a tester has typed into the menu's debug panel.
+int DebugStars() {
+  const GUIManager* menu = GUIManager::instance.get();
+  if (!menu || !menu->debugMode || !menu->additionalStars) return 0;
+  const std::string typed = menu->additionalStars->text();
+  const std::optional<int> stars = strings::ParseInt(typed);
+  if (stars) prefs::SetString(keys::kAdditionalStarsField, typed);
+  return stars.value_or(0);
+}
+
 std::string BundleHash(std::string_view kind, int mission, int lastMission) {
   const std::string fallback =
       settings::Get("content.fallbackHash", "00000000000000000000000000000001");
@@ -108,7 +120,7 @@ int GameState::GetTotalStarsForCurrentMode() const {
   for (int mission = 1; mission <= totalMissionsHeroic; ++mission) {
     stars += prefs::GetInt(keys::Rewards(currentGameMode, mission));
   }
-  return stars;
+  return stars + DebugStars();
 }
 
 const Value* GameState::GetLevelData(std::string_view missionName) const {

@@ -1,5 +1,6 @@
 #include "foundation/startup/IntroManager.h"
 
+#include "ads/AdsManager_QMX.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/Prefs.h"
@@ -14,6 +15,7 @@ constexpr float kPauseAfterEnding = 3.0f;
 }  // namespace
 
 void IntroManager::Start() {
+  if (AdsManager_QMX::_instance) AdsManager_QMX::_instance->Hide_AdmobBanner_TopCenter();
   if (!gameEndScene) {
     if (voiceOverSource) voiceOverSource->mute = !SoundEffectsOn();
     skipBtn->SetActive(true);

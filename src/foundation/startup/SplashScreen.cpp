@@ -9,6 +9,7 @@
 #include "foundation/BuildInfo.h"
 #include "foundation/SceneNames.h"
 #include "foundation/startup/ZAV_LoadingScreenVideo.h"
+#include "online/analytics/AnalyticsManager.h"
 
 namespace game {
 namespace {
@@ -17,7 +18,10 @@ constexpr float kFadeDelay = 0.1f;
 
 }  // namespace
 
-void SplashScreen::Start() { time::SetScale(1.0f); }
+void SplashScreen::Start() {
+  time::SetScale(1.0f);
+  AnalyticsManager::GetInstance().AppLaunchedWithBundleCode();
+}
 
 void SplashScreen::StartVideoLoadingFromStreamingAssets() { loadVideoObject->StartCopying(); }
 
