@@ -80,6 +80,8 @@ class GUIManagerInGame final : public Component {
 
   // Counters.
   Handle<Slider> healthCounter;
+  /// Covers the red of the health bar; the low-health animation makes it blink.
+  Handle<Image> healthImage;
   Handle<Text> killCounter;
   Handle<Text> ammoCounter;
   std::vector<Handle<Object>> ammoBulletsHUD;
@@ -213,26 +215,31 @@ class GUIManagerInGame final : public Component {
   void Update() override;
 
   static void ResetFlags();
+  static bool RewardedAdAvailable();
+  static void ShowBanner();
   void PlaySound(const Sound& sound);
   void PickHint();
   std::string Hint() const;
+  std::string FailureHint() const;
   void ShowPause();
   void ShowSettings();
   void FreezeTime();
   void LeaveScene();
+  void Interrupt(GamePlayState state, float freezeAfter);
+  void PrepareMissionPanels();
   bool Interrupted() const { return stateGame == PAUSE || stateGame == SETTINGS; }
 
   void RefreshGameplay();
-  void RefreshTimer();
+  std::string TimerText() const;
   void RefreshCounters();
   void GiftBoxAward();
   void EnableVanishGift() { shouldVanishGift_ = true; }
   void AddArmor(int amount);
 
-  void waitforSuccess();
+  void DeclareSuccess();
   void ShowFailure();
   void ShowSuccess();
-  void ShowResultFrame();
+  void ShowResultFrame(bool success);
   void BookFailure();
   void BookSuccess();
   void BeginResult(const Sound& fanfare);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/Material.h"
 #include "foundation/GameState.h"
 
@@ -12,6 +14,7 @@ namespace game {
 
 class AutoWayPoint;
 class BeforeAfterSystem;
+enum class StartPoint;
 
 /// Runs a mission scene: places the player, hands over from the start camera, spawns the waves and
 /// raises the alarms. Whether the mission is won is for the HUD to say.
@@ -46,7 +49,7 @@ class GameController final : public Component {
   Handle<Object> playerStartPos4;
   Handle<Object> playerStartPB1;
   Handle<Object> playerStartPB2;
-  std::vector<Handle<Object>> playerStartPos5Plus;
+  std::array<Handle<Object>, 3> playerStartPos5Plus;
   float startRotation = 180.0f;  ///< The heading of a mission that has none of its own.
 
   std::vector<Prefab> terrorists;  ///< Enemy templates, by kind.
@@ -83,6 +86,7 @@ class GameController final : public Component {
   int enemiesSpawnCount = 0;  ///< The number, from 1, of the enemy being spawned.
   int lastWaveCount = 0;      ///< Kills held back from the total.
 
+  Handle<Object>& StartPointOf(StartPoint point);
   /// Starts play after `wait` seconds.
   void BeginMission(float wait);
 
@@ -90,7 +94,7 @@ class GameController final : public Component {
   Object* SpawnMissionEnemies();
   /// `enemies` is a list of entries of the configuration table.
   Object* spawnEnemies(const Value& enemies);
-  void AssignEnemyProperties(Object& enemy, const Value& entry);
+  void AssignEnemyProperties(Object& enemy, const Value& entry) const;
   int GetEndlessWaveStep() const;
   /// The preset of the enemy being spawned.
   std::string GetEndlessDifficulty() const;
@@ -102,6 +106,8 @@ class GameController final : public Component {
   void ForceNextWaveRepeated(int num);
   /// EnableWithWaveNumber[index]; null, and a logged error, when the scene has none.
   Object* WaveObject(int index) const;
+  /// Shows it, and points the arrow at it.
+  Object* GuideToWaveObject(int index) const;
 
   /// Sends every soldier at the player. A negative index plays no sound.
   void RaiseAlarm(int soundEffectIndex);
@@ -135,16 +141,17 @@ class GameController final : public Component {
   void ReadWaves();
   void CountKillTotal();
   void ChooseSector(Vec3 from);
-  bool WaveCleared() const;
+  bool WaveCleared() const { return waveIndexCounter >= enemiesInCurrentWave; }
+  /// In an endless mission, any wave of the sector.
   const Value* Wave(int index) const;
-  void SpawnWave(int index);
+  /// False, with no counter changed, when there is no such wave.
+  bool StartWave(int index, int extraKills);
   void Advance();
-  void AdvanceEndless();
-  Object* SpawnEnemy(const Value& entry);
+  void ShowOptionalWaveObject(int index) const;
+  Object* SpawnEnemy(const Value& entry) const;
+  std::string PresetNameOf(const Value& entry) const;
 
-  // These point into the configuration table.
-  const Value* enemyWaves_ = nullptr;
-  const Value* terroristsPresets_ = nullptr;
+  const Value* enemyWaves_ = nullptr;  ///< In the configuration table.
   std::vector<GameState::SectorData> endlessData_;
   /// The harbour collection has announced its last goal.
   bool callOnce_ = false;

@@ -197,7 +197,7 @@ TEST_F(PhysicsTest, AJointHoldsItsLimbWithinItsLimits) {
   shoulder.Add<SphereCollider>(0.1f);
   RigidBody& base = shoulder.Add<RigidBody>(50.0f).SetFreezePosition().SetFreezeRotation();
   Object& arm = shoulder.AddChild("Arm");
-  arm.Add<CapsuleCollider>(0.05f, 1.0f, kForward * 0.5f, Axis::Z);
+  arm.Add<CapsuleCollider>(0.05f, 1.0f, kForward * 0.5f, CapsuleAxis::Z);
   arm.Add<RigidBody>(2.0f);
   arm.Add<RagdollJoint>(base, RagdollJoint::Limits{{-80, 0, 0}, {30, 0, 0}});
   StepFor(3.0f);

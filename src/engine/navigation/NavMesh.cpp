@@ -48,5 +48,9 @@ std::optional<Vec3> NearestPoint(Vec3 point, float maxDistance) {
   return spot->position;
 }
 
+std::vector<Vec3> Triangles() {
+  return NavMesh::instance ? NavMesh::instance->surface().Triangles() : std::vector<Vec3>();
+}
+
 }  // namespace navigation
 }  // namespace engine

@@ -61,6 +61,8 @@ NavPath FindPath(Vec3 from, Vec3 to);
 /// The status that such a path would have. It needs no search, so it may be asked every frame.
 NavPath::Status PathStatus(Vec3 from, Vec3 to);
 std::optional<Vec3> NearestPoint(Vec3 point, float maxDistance = 2.0f);
+/// The corners of all the ground that can be walked on, three at a time.
+std::vector<Vec3> Triangles();
 
 /// Moves every agent by one frame; the frame loop calls this.
 void Advance();

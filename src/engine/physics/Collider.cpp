@@ -68,7 +68,7 @@ Shape SphereCollider::MakeShape(Vec3 scale) const {
                        std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}));
 }
 
-CapsuleCollider::CapsuleCollider(float radius, float height, Vec3 center, Axis axis)
+CapsuleCollider::CapsuleCollider(float radius, float height, Vec3 center, CapsuleAxis axis)
     : radius_(radius), height_(height), axis_(axis) {
   SetCenter(center);
 }

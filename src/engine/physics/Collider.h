@@ -87,13 +87,13 @@ class SphereCollider final : public Collider {
   float radius_;
 };
 
-enum class Axis { X, Y, Z };
+enum class CapsuleAxis { X, Y, Z };
 
 class CapsuleCollider : public Collider {
  public:
   /// `height` runs from tip to tip.
   explicit CapsuleCollider(float radius = 0.5f, float height = 2.0f, Vec3 center = kZero,
-                           Axis axis = Axis::Y);
+                           CapsuleAxis axis = CapsuleAxis::Y);
 
   float radius() const { return radius_; }
   void SetRadius(float radius);
@@ -105,7 +105,7 @@ class CapsuleCollider : public Collider {
 
   float radius_;
   float height_;
-  Axis axis_;
+  CapsuleAxis axis_;
 };
 
 /// Triangles for MeshColliders. They are solid from both sides, so winding does not matter.

@@ -25,6 +25,7 @@ class BombScript final : public Component, public TriggerListener {
   float timerValue = 120.0f;
   float diffuseTime = 0.0f;
 
+  void SetTime(float seconds);
   void IncrementTime(float addTime);
   /// Also after it has been defused.
   void ForceExplode();
@@ -35,7 +36,6 @@ class BombScript final : public Component, public TriggerListener {
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
-  void ShowTime();
   void AbandonDefusing();
   void Defuse();
   void Deactivate();

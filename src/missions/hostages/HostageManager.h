@@ -40,6 +40,7 @@ class HostageManager final : public Component {
   void Awake() override;
   void Update() override;
   void LastHostageSaved();
+  HostageScript* FirstWaiting() const;
 };
 
 }  // namespace game

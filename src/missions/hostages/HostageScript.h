@@ -12,6 +12,7 @@ class Slider;
 
 namespace game {
 
+class EnemyAI;
 class FadeOut;
 
 /// One hostage. The player frees him by standing near; when his time runs out the enemies turn on
@@ -31,8 +32,7 @@ class HostageScript final : public Component, public TriggerListener {
   /// Each bar has a parent of its own.
   Handle<Slider> slider;
   Handle<Slider> healthSlider;
-  Handle<FadeOut> fadeOut1;
-  Handle<FadeOut> fadeOut2;
+  Handle<FadeOut> fadeOut;
   Sound dieSound;
   float totalDiffuseTime = 5.0f;  ///< Seconds that it takes to free him.
   float speed = 7.0f;
@@ -54,8 +54,11 @@ class HostageScript final : public Component, public TriggerListener {
                    bool shotByPlayer);
   void Die();
   void ReleaseHostage();
+  void SetTime(float seconds);
   void IncrementTime(float addTime);
   void SwitchState(HostageState newState);
+  /// Turns one rifleman on him, or every one who can leave his post.
+  void Provoke(EnemyAI& soldier) const;
   void ActivateEnemies();
   void EnableHealth();
 
@@ -69,7 +72,6 @@ class HostageScript final : public Component, public TriggerListener {
   void RunToSafety();
   void DisableBody();
 
-  Handle<Object> player_;
   float msgWaitTimer_ = 15.0f;
   bool enemiesActivated_ = false;
   bool friendlyFire_ = false;

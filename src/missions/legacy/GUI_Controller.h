@@ -1,14 +1,15 @@
 #pragma once
 
-#include "engine/math/Geometry.h"
-#include "engine/render/Texture.h"
+#include "engine/ui/Immediate.h"
 #include "foundation/Common.h"
 
 namespace game {
 
-/// The older HUD, drawn in immediate mode. No scene of the campaign holds one, but gameplay still
-/// writes its flags.
-class GUI_Controller final : public Component {
+class Radar;
+
+/// The older HUD, drawn in immediate mode. No scene of the campaign holds one, since it would draw
+/// over the present HUD, but gameplay still writes its flags.
+class GUI_Controller final : public ImmediateGui {
  public:
   static inline bool resume = false;
   static inline bool missionfailed = false;
@@ -19,6 +20,37 @@ class GUI_Controller final : public Component {
   static inline int totalbullets = 0;
   static inline float health = 0.0f;
   static inline int KilledAnimals = 0;
+
+  float originalWidth = 1024.0f;
+  float originalHeight = 728.0f;
+  /// A button's style carries its picture.
+  gui::Style pausebtnstyle, resumestyle, retrystyle, nextstyle, homestyle;
+  gui::Style textstyle, bulletstyle, titlestyle;
+  Sprite BG, counterbg, healthbg, ammobg;
+  Handle<Object> joystick;
+  Handle<Radar> playerRadarScript;
+  bool pause = false;
+
+  void OnGui() override;
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void ResetFlags();
+  void Succeed();
+  void SetPaused(bool paused);
+  void Leave(std::string_view sceneName);
+  void BeginResult();
+
+  void DrawCounters();
+  void DrawScreen(std::string_view title, float titleX) const;
+  bool MenuButton(float belowMiddle, const gui::Style& style) const;
+  void DrawWaysOut(float retryY, float homeY);
+
+  int hintno_ = 0;
+  bool resultPending_ = true;
+  bool successPending_ = true;
 };
 
 }  // namespace game

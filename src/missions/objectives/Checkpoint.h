@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/Contacts.h"
 #include "foundation/Common.h"
 
 namespace game {
 
-/// A place for the player to reach, with a marker and a sphere trigger on the same object.
+/// A place for the player to reach, with a sphere trigger beside this component.
 class Checkpoint final : public Component, public TriggerListener {
  public:
   enum class CheckpointType {
@@ -21,6 +23,7 @@ class Checkpoint final : public Component, public TriggerListener {
 
   CheckpointType type = k_Finish;
   int nextWaveIndex = 2;  ///< The wave that a k_ForceNextWave point starts.
+  Handle<Object> marker;  ///< What shows where it is.
   /// Shown and hidden by EnableChildren and DisableChildren.
   std::vector<Handle<Object>> children;
 
@@ -32,6 +35,9 @@ class Checkpoint final : public Component, public TriggerListener {
 
   /// The one on the object tagged "Checkpoint"; null, and a logged error, without one.
   static Checkpoint* Tagged();
+
+  /// Enables the tagged one, and points the arrow at it. With `seconds` it gets a countdown.
+  static void OpenExit(std::optional<float> seconds = std::nullopt);
 
   /// The marker and the trigger.
   void Enable();
@@ -49,6 +55,7 @@ class Checkpoint final : public Component, public TriggerListener {
   void OnTriggerExit(Collider& other) override;
   void SetLive(bool live);
   void ShowChildren(bool shown);
+  void Vanish();
   void Finish();
 };
 

@@ -9,6 +9,7 @@ class Toggle;
 
 namespace game {
 
+class MiniMap;
 class PowerUpNotifier;
 
 /// The rows of the objectives panel, and the banners. Others decide when an objective is done.
@@ -53,7 +54,11 @@ class ObjectivesManager final : public Component {
  private:
   void Awake() override;
   void Start() override;
+  /// Logs an error when it has not.
+  bool HasRow(int index) const;
   Routine Show(std::string message, float seconds);
+
+  Handle<MiniMap> miniMap_;
 };
 
 }  // namespace game

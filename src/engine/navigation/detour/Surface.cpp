@@ -108,4 +108,22 @@ Vec3 Surface::NearestOnPolygon(dtPolyRef polygon, Vec3 point) const {
   return nearest;
 }
 
+std::vector<Vec3> Surface::Triangles() const {
+  const dtNavMesh& mesh = *mesh_;
+  std::vector<Vec3> corners;
+  for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+    const dtMeshTile& tile = *mesh.getTile(t);
+    for (int p = 0; tile.header && p < tile.header->polyCount; ++p) {
+      const dtPoly& polygon = tile.polys[p];
+      for (int v = 2; v < polygon.vertCount; ++v) {
+        for (const int corner : {0, v - 1, v}) {
+          const float* point = &tile.verts[polygon.verts[corner] * 3];
+          corners.emplace_back(point[0], point[1], point[2]);
+        }
+      }
+    }
+  }
+  return corners;
+}
+
 }  // namespace engine::navigation

@@ -37,6 +37,7 @@ class Surface {
   std::vector<dtPolyRef> Corridor(const Spot& from, const Spot& to) const;
   std::vector<Vec3> Corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> corridor) const;
   Vec3 NearestOnPolygon(dtPolyRef polygon, Vec3 point) const;
+  std::vector<Vec3> Triangles() const;
 
   dtCrowd& crowd() { return crowd_; }
   dtNavMeshQuery& query() { return query_; }

@@ -79,11 +79,11 @@ Shape Shape::Sphere(float radius) {
   return {nullptr, std::make_unique<btSphereShape>(std::max(radius, kSmallest))};
 }
 
-Shape Shape::Capsule(float radius, float height, Axis axis) {
+Shape Shape::Capsule(float radius, float height, CapsuleAxis axis) {
   radius = std::max(radius, kSmallest);
   const float shaft = std::max(height - 2.0f * radius, kSmallest);
-  if (axis == Axis::X) return {nullptr, std::make_unique<btCapsuleShapeX>(radius, shaft)};
-  if (axis == Axis::Z) return {nullptr, std::make_unique<btCapsuleShapeZ>(radius, shaft)};
+  if (axis == CapsuleAxis::X) return {nullptr, std::make_unique<btCapsuleShapeX>(radius, shaft)};
+  if (axis == CapsuleAxis::Z) return {nullptr, std::make_unique<btCapsuleShapeZ>(radius, shaft)};
   return {nullptr, std::make_unique<btCapsuleShape>(radius, shaft)};
 }
 

@@ -18,7 +18,7 @@ struct Shape {
 
   static Shape Box(Vec3 size);
   static Shape Sphere(float radius);
-  static Shape Capsule(float radius, float height, Axis axis);
+  static Shape Capsule(float radius, float height, CapsuleAxis axis);
   static Shape Mesh(const std::shared_ptr<const CollisionMesh>& mesh, Vec3 scale);
 
   /// The same geometry in the form that rays and sweeps search fastest.
