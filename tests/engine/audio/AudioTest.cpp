@@ -1,0 +1,66 @@
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+const Sound kEngine = "Sounds/World/Engine";
+
+class Audio : public EngineTest {
+ protected:
+  /// The loudest sample on the left and on the right, once the mixer has settled.
+  Vec2 Listen() {
+    Step();
+    audio::ReadMix(0.1f);
+    Vec2 peak;
+    const std::vector<float> mix = audio::ReadMix(0.2f);
+    for (std::size_t i = 0; i < mix.size(); ++i) peak[i % 2] = std::max(peak[i % 2], mix[i]);
+    return peak;
+  }
+
+  AudioSource& source = scene::Create("Source").Add<AudioSource>(kEngine);
+};
+
+TEST_F(Audio, PositionedSoundsComeFromTheirSideAndFadeWithDistance) {
+  audio::OpenLoopback();
+  scene::Create("Ears", kZero, Euler(0, 180, 0)).Add<AudioListener>();
+  source.positioned = source.loop = true;
+  source.object().SetPosition({-4, 0, 0});
+  source.Play();
+  const Vec2 near = Listen();
+  EXPECT_GT(near.y, 0.1f);
+  EXPECT_GT(near.y, 2.0f * near.x);
+  source.object().SetPosition({-40, 0, 0});
+  EXPECT_NEAR(Listen().y, 0.1f * near.y, 0.01f);
+}
+
+TEST_F(Audio, MutingHoldingAndHidingAllSilenceASource) {
+  audio::OpenLoopback();
+  source.loop = source.mute = true;
+  source.Play();
+  EXPECT_LT(Listen().x, 1e-3f);
+  source.mute = false;
+  app::Hold();
+  EXPECT_LT(Listen().x, 1e-3f);
+  app::Release();
+  EXPECT_GT(Listen().x, 0.1f);
+  source.object().SetActive(false);
+  EXPECT_LT(Listen().x, 1e-3f);
+}
+
+TEST_F(Audio, PlaybackKeepsItsTimeWithoutSpeakersAndGoesOnAfterAPause) {
+  source.pitch = 2.0f;
+  source.Play();
+  StepFor(0.3f * kEngine.length());
+  source.Pause();
+  StepFor(kEngine.length());
+  source.Play();
+  EXPECT_TRUE(source.IsPlaying());
+  StepFor(0.25f * kEngine.length());
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+}  // namespace
+}  // namespace engine
