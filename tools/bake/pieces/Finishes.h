@@ -16,10 +16,15 @@ struct Finish {
   float opacity = 1.0f;            ///< How much light it stops.
   bool cutout = false;             ///< Alpha-tested and two-sided.
   bool glows = false;              ///< Shows its own colour wherever the lamps are on.
+  bool burns = false;              ///< A glow that is not there at all by day.
 
   /// The same, for a mesh that has its own uv.
   constexpr Finish Mapped() const { return Tiled(0.0f); }
-  constexpr Finish Tiled(float size) const { return {texture, size, tag, opacity, cutout, glows}; }
+  constexpr Finish Tiled(float size) const {
+    Finish tiled = *this;
+    tiled.tileSize = size;
+    return tiled;
+  }
 };
 
 namespace finish {
@@ -49,6 +54,7 @@ inline constexpr Finish kFoliage{"Textures/Foliage", 0.0f, "Wood", 0.3f, true};
 inline constexpr Finish kSigns{"Textures/Signs", 0.0f, "Wood"};
 inline constexpr Finish kChainLink{"Textures/ChainLink", 1.0f, "Metal", 0.15f, true};
 inline constexpr Finish kGlow{"", 0.0f, "Glass", 0.0f, false, true};
+inline constexpr Finish kFlame{"", 0.0f, "Wood", 0.0f, false, true, true};
 
 }  // namespace finish
 

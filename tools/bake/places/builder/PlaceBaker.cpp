@@ -17,7 +17,7 @@ constexpr float kGroundChunk = 32.0f;
 constexpr float kSolidMargin = 7.0f;
 /// The average of every grain texture, which the ground's material makes up for.
 constexpr float kGrainGrey = 0.66f;
-constexpr Color kUnlitBulb = Color::Hex(0xB8B4A4);
+constexpr Color kUnlitBulb = Color::Hex(0x4C5458);
 
 Value ToValue(Vec3 v) { return Value::List({v.x, v.y, v.z}); }
 Value ToValue(Color color) { return ToValue(ToVector(color)); }
@@ -44,6 +44,7 @@ class PlaceBaker {
         std::ranges::copy(item.piece.lamps, std::back_inserter(lamps_));
         continue;
       }
+      std::erase_if(item.piece.parts, [](const Piece::Part& part) { return part.finish.burns; });
       for (Piece::Part& part : item.piece.parts) {
         if (!part.finish.glows) continue;
         part.mesh.Paint([](const Vertex&) { return kUnlitBulb; });
