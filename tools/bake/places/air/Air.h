@@ -24,20 +24,72 @@ struct Air {
 
 namespace air {
 
-inline constexpr Air kDay{"Skies/Day", 238.0f, 44.0f, {0.92f, 0.76f, 0.46f}, {0.58f, 0.66f, 0.78f},
-                          {0.46f, 0.46f, 0.36f}, Color::Hex(0xB9D2C6), 18.0f, 135.0f};
-inline constexpr Air kDesert{"Skies/Desert", 130.0f, 40.0f, {0.86f, 0.7f, 0.46f}, {0.56f, 0.6f, 0.74f},
-                             {0.6f, 0.5f, 0.42f}, Color::Hex(0xE4D2B0), 30.0f, 190.0f};
-inline constexpr Air kHaze{"Skies/Haze", 160.0f, 48.0f, {0.76f, 0.66f, 0.48f}, {0.6f, 0.65f, 0.76f},
-                           {0.48f, 0.45f, 0.42f}, Color::Hex(0xC3CCD4), 20.0f, 150.0f};
-inline constexpr Air kMist{"Skies/Mist", 205.0f, 36.0f, {0.62f, 0.56f, 0.42f}, {0.6f, 0.72f, 0.74f},
-                           {0.42f, 0.48f, 0.48f}, Color::Bytes(100, 140, 135), 30.0f, 170.0f};
-inline constexpr Air kNight{"Skies/Night", 112.0f, 36.0f, {0.34f, 0.42f, 0.66f}, {0.27f, 0.35f, 0.64f},
-                            {0.17f, 0.21f, 0.36f}, Color::Hex(0x1A2C46), 14.0f, 120.0f, true};
-inline constexpr Air kStorm{"Skies/Storm", 300.0f, 50.0f, {0.14f, 0.17f, 0.24f}, {0.3f, 0.35f, 0.47f},
-                            {0.2f, 0.2f, 0.25f}, Color::Hex(0x1E2832), 15.0f, 130.0f, true};
-inline constexpr Air kUnderground{"", 0.0f, 90.0f, colors::kBlack, {0.3f, 0.29f, 0.33f},
-                                  {0.24f, 0.21f, 0.2f}, Color::Hex(0x0E0C0C), 12.0f, 70.0f, true};
+inline constexpr Air kDay{"Skies/Day",
+                          238.0f,
+                          44.0f,
+                          {0.92f, 0.76f, 0.46f},
+                          {0.58f, 0.66f, 0.78f},
+                          {0.46f, 0.46f, 0.36f},
+                          Color::Hex(0xB9D2C6),
+                          18.0f,
+                          135.0f};
+inline constexpr Air kDesert{"Skies/Desert",
+                             130.0f,
+                             40.0f,
+                             {0.86f, 0.7f, 0.46f},
+                             {0.56f, 0.6f, 0.74f},
+                             {0.6f, 0.5f, 0.42f},
+                             Color::Hex(0xE4D2B0),
+                             30.0f,
+                             190.0f};
+inline constexpr Air kHaze{"Skies/Haze",
+                           160.0f,
+                           48.0f,
+                           {0.76f, 0.66f, 0.48f},
+                           {0.6f, 0.65f, 0.76f},
+                           {0.48f, 0.45f, 0.42f},
+                           Color::Hex(0xC3CCD4),
+                           20.0f,
+                           150.0f};
+inline constexpr Air kMist{"Skies/Mist",
+                           205.0f,
+                           36.0f,
+                           {0.62f, 0.56f, 0.42f},
+                           {0.6f, 0.72f, 0.74f},
+                           {0.42f, 0.48f, 0.48f},
+                           Color::Bytes(100, 140, 135),
+                           30.0f,
+                           170.0f};
+inline constexpr Air kNight{"Skies/Night",
+                            112.0f,
+                            36.0f,
+                            {0.34f, 0.42f, 0.66f},
+                            {0.27f, 0.35f, 0.64f},
+                            {0.17f, 0.21f, 0.36f},
+                            Color::Hex(0x1A2C46),
+                            14.0f,
+                            120.0f,
+                            true};
+inline constexpr Air kStorm{"Skies/Storm",
+                            300.0f,
+                            50.0f,
+                            {0.14f, 0.17f, 0.24f},
+                            {0.3f, 0.35f, 0.47f},
+                            {0.2f, 0.2f, 0.25f},
+                            Color::Hex(0x1E2832),
+                            15.0f,
+                            130.0f,
+                            true};
+inline constexpr Air kUnderground{"",
+                                  0.0f,
+                                  90.0f,
+                                  colors::kBlack,
+                                  {0.3f, 0.29f, 0.33f},
+                                  {0.24f, 0.21f, 0.2f},
+                                  Color::Hex(0x0E0C0C),
+                                  12.0f,
+                                  70.0f,
+                                  true};
 
 }  // namespace air
 }  // namespace bake

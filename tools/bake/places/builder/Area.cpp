@@ -19,13 +19,16 @@ Area Rectangle(Vec2 centre, Vec2 size, float yaw) {
   const Vec2 right{Cos(yaw), -Sin(yaw)};
   const Vec2 forward{Sin(yaw), Cos(yaw)};
   return [=](Vec2 point) {
-    const Vec2 beyond = glm::abs(Vec2(Dot(point - centre, right), Dot(point - centre, forward))) - size * 0.5f;
+    const Vec2 beyond =
+        glm::abs(Vec2(Dot(point - centre, right), Dot(point - centre, forward))) - size * 0.5f;
     return Length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f);
   };
 }
 
 Area Strip(Path path, float width) {
-  return [path = std::move(path), width](Vec2 point) { return NearestOn(path, point).distance - width * 0.5f; };
+  return [path = std::move(path), width](Vec2 point) {
+    return NearestOn(path, point).distance - width * 0.5f;
+  };
 }
 
 Area Polygon(Path corners) {

@@ -9,7 +9,8 @@ constexpr float kBackdropDepth = 9.0f;
 constexpr float kWaterTile = 9.0f;
 
 void KeepOnlyFarForm(Piece& piece) {
-  std::erase_if(piece.parts, [](const Piece::Part& part) { return part.form == Piece::Form::Near; });
+  std::erase_if(piece.parts,
+                [](const Piece::Part& part) { return part.form == Piece::Form::Near; });
   for (Piece::Part& part : piece.parts) part.form = Piece::Form::Always;
   piece.obstacles.clear();
 }
@@ -48,7 +49,8 @@ Place& Place::PutAt(Piece piece, Vec3 position, float yaw, float scale) {
 
 Place& Place::Lay(Piece piece, Vec2 point, float yaw) {
   ClaimFootprint(piece, At(point), yaw, 1.0f);
-  Keep(std::move(piece), At(point), FromToRotation(kUp, terrain().Normal(point)) * Euler(0.0f, yaw, 0.0f), 1.0f);
+  Keep(std::move(piece), At(point),
+       FromToRotation(kUp, terrain().Normal(point)) * Euler(0.0f, yaw, 0.0f), 1.0f);
   return *this;
 }
 
@@ -113,7 +115,8 @@ Place& Place::Scatter(const Scattering& how) {
     int rolls = 0;
     const auto roll = [&] { return Hash(i, rolls++, scatterings_); };
     const Vec2 jitter = Vec2{roll(), roll()} * 0.8f + 0.1f;
-    const Vec2 point = terrain().FromUv((Vec2(i % count, i / count) + jitter) / static_cast<float>(count));
+    const Vec2 point =
+        terrain().FromUv((Vec2(i % count, i / count) + jitter) / static_cast<float>(count));
     if (Clearance(point) < how.clearance || (how.density && roll() >= how.density(point))) continue;
     if (!terrain().Has(point) || terrain().Slope(point) > how.maxSlope) continue;
 

@@ -23,7 +23,8 @@ Value ToValue(Vec3 v) { return Value::List({v.x, v.y, v.z}); }
 Value ToValue(Color color) { return ToValue(ToVector(color)); }
 
 bool WantsLightmap(const Piece::Part& part) {
-  return part.form == Form::Always && part.finish.opacity >= 1.0f && part.finish.texture != finish::kBark.texture;
+  return part.form == Form::Always && part.finish.opacity >= 1.0f &&
+         part.finish.texture != finish::kBark.texture;
 }
 
 void ForEachTriangle(const Mesh& mesh, const std::function<void(const Mesh&, Vec3 centre)>& use) {
@@ -99,7 +100,8 @@ class PlaceBaker {
   }
 
   /// Adds a mesh to the square of scenery around `point`.
-  void AddToChunk(const char* kind, float size, Vec2 range, Vec3 point, Mesh mesh, const Material& material) {
+  void AddToChunk(const char* kind, float size, Vec2 range, Vec3 point, Mesh mesh,
+                  const Material& material) {
     const glm::ivec2 cell(glm::floor(OnMap(point) / size));
     const Vec3 centre = place_.At((Vec2(cell) + 0.5f) * size);
     Node& node = NodeNamed(fmt::format("{} {} {}", kind, cell.x, cell.y), "Scenery", centre);
@@ -129,10 +131,14 @@ class PlaceBaker {
 
     for (const Terrain::Patch& patch : place_.patches_) {
       const Material material{.texture = fmt::format("Textures/Ground/{}", patch.ground.grain),
-                              .color = ToColor(tint), .shading = Shading::Baked, .lightmap = path_ + "Ground"};
+                              .color = ToColor(tint),
+                              .shading = Shading::Baked,
+                              .lightmap = path_ + "Ground"};
       ForEachTriangle(Mesh(patch.mesh).Tint(restore), [&](const Mesh& triangle, Vec3 centre) {
-        AddToChunk("Ground", kGroundChunk, {0.0f, air_.fogEnd + kGroundChunk * 0.5f}, centre, triangle, material);
-        if (terrain.Beyond(OnMap(centre)) < kSolidMargin) AddObstacle(triangle, patch.ground.tag, {});
+        AddToChunk("Ground", kGroundChunk, {0.0f, air_.fogEnd + kGroundChunk * 0.5f}, centre,
+                   triangle, material);
+        if (terrain.Beyond(OnMap(centre)) < kSolidMargin)
+          AddObstacle(triangle, patch.ground.tag, {});
       });
     }
   }
@@ -147,10 +153,12 @@ class PlaceBaker {
     } else if (part.form == Form::Near) {
       AddToChunk("Near", size, {0.0f, place_.detailDistance}, item.position, part.mesh, material);
     } else if (part.form == Form::Far) {
-      AddToChunk("Far", size, {place_.detailDistance, air_.fogEnd}, item.position, part.mesh, material);
+      AddToChunk("Far", size, {place_.detailDistance, air_.fogEnd}, item.position, part.mesh,
+                 material);
     } else {
       ForEachTriangle(part.mesh, [&](const Mesh& triangle, Vec3 centre) {
-        AddToChunk("Main", size * 2.0f, {0.0f, air_.fogEnd + size * 0.5f}, centre, triangle, material);
+        AddToChunk("Main", size * 2.0f, {0.0f, air_.fogEnd + size * 0.5f}, centre, triangle,
+                   material);
       });
     }
   }
@@ -158,7 +166,8 @@ class PlaceBaker {
   void AddPiece(const Place::Placed& item) {
     if (!item.node.empty()) NodeNamed(item.node, {});
     for (const Piece::Part& part : item.piece.parts) AddPart(part, item);
-    for (const Piece::Obstacle& obstacle : item.piece.obstacles) AddObstacle(obstacle.mesh, obstacle.tag, item.node);
+    for (const Piece::Obstacle& obstacle : item.piece.obstacles)
+      AddObstacle(obstacle.mesh, obstacle.tag, item.node);
     for (const Piece::Marker& marker : item.piece.markers) {
       model_.AddNode(marker.name, marker.position).rotation = Euler(0.0f, marker.yaw, 0.0f);
     }
@@ -167,7 +176,8 @@ class PlaceBaker {
   void AddWater() {
     for (const Place::Pool& pool : place_.pools_) {
       Node& node = NodeNamed("Water", {});
-      node.Add(pool.mesh, {.texture = "Textures/Water", .color = pool.color, .shading = Shading::Water});
+      node.Add(pool.mesh,
+               {.texture = "Textures/Water", .color = pool.color, .shading = Shading::Water});
       node.collider = Collider::Mesh;
       node.layer = game::layers::kWater;
       node.tag = "Water";
@@ -177,15 +187,23 @@ class PlaceBaker {
   void SaveAir() const {
     Value lamps = Value::List();
     for (const Lamp& lamp : lamps_) {
-      lamps.Append(Value::Dictionary({{"position", ToValue(lamp.position)}, {"direction", ToValue(lamp.direction)},
-                                      {"color", ToValue(lamp.color)}, {"range", lamp.range},
-                                      {"intensity", lamp.intensity}, {"halo", lamp.halo}}));
+      lamps.Append(Value::Dictionary({{"position", ToValue(lamp.position)},
+                                      {"direction", ToValue(lamp.direction)},
+                                      {"color", ToValue(lamp.color)},
+                                      {"range", lamp.range},
+                                      {"intensity", lamp.intensity},
+                                      {"halo", lamp.halo}}));
     }
     WriteFile(path_ + ".json",
-              json::Write(Value::Dictionary({{"sky", air_.sky}, {"toSun", ToValue(air_.ToSun())}, {"sun", ToValue(air_.sun)},
-                                             {"skyLight", ToValue(air_.skyLight)}, {"groundLight", ToValue(air_.groundLight)},
-                                             {"fog", ToValue(air_.fog)}, {"fogStart", air_.fogStart},
-                                             {"fogEnd", air_.fogEnd}, {"lamps", lamps}})));
+              json::Write(Value::Dictionary({{"sky", air_.sky},
+                                             {"toSun", ToValue(air_.ToSun())},
+                                             {"sun", ToValue(air_.sun)},
+                                             {"skyLight", ToValue(air_.skyLight)},
+                                             {"groundLight", ToValue(air_.groundLight)},
+                                             {"fog", ToValue(air_.fog)},
+                                             {"fogStart", air_.fogStart},
+                                             {"fogEnd", air_.fogEnd},
+                                             {"lamps", lamps}})));
   }
 
   const Place& place_;
@@ -197,6 +215,8 @@ class PlaceBaker {
   std::map<std::string, Node*> nodes_;
 };
 
-void Place::Bake(const std::string& path, const Air& air) const { PlaceBaker(*this, path, air).Bake(); }
+void Place::Bake(const std::string& path, const Air& air) const {
+  PlaceBaker(*this, path, air).Bake();
+}
 
 }  // namespace bake

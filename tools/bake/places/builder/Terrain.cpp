@@ -16,11 +16,13 @@ constexpr float kHalfTrack = 0.9f;
 
 Color ColorOf(const Ground& ground, Vec2 point) {
   const float drift = Noise(point / 13.0f, 2) + 0.5f * Noise(point / 3.7f, 3);
-  return Lerp(ground.color, ground.patches, Ramp(-0.45f, 0.65f, drift)).Scaled(1.0f + 0.05f * Noise(point * 0.9f, 4));
+  return Lerp(ground.color, ground.patches, Ramp(-0.45f, 0.65f, drift))
+      .Scaled(1.0f + 0.05f * Noise(point * 0.9f, 4));
 }
 
 /// Visits the corners that halve the long sides of triangles of one size, with half of that side.
-void ForEachMiddle(int step, bool diagonal, const std::function<void(glm::ivec2, glm::ivec2)>& visit) {
+void ForEachMiddle(int step, bool diagonal,
+                   const std::function<void(glm::ivec2, glm::ivec2)>& visit) {
   for (int y = 0; y <= Terrain::kCells; y += step) {
     for (int x = 0; x <= Terrain::kCells; x += step) {
       const bool oddX = x / step % 2, oddY = y / step % 2;
@@ -66,9 +68,12 @@ Path Terrain::Grade(const std::vector<Vec3>& points, float width, float bank) {
   return path;
 }
 
-void Terrain::Cover(const Area& area, float feather, const std::function<void(int, int, Vec2, float)>& paint) {
+void Terrain::Cover(const Area& area, float feather,
+                    const std::function<void(int, int, Vec2, float)>& paint) {
   constexpr int kBlock = 8;
-  const auto pointOf = [&](int x, int y) { return FromUv((Vec2(x, y) + 0.5f) / static_cast<float>(kTexels)); };
+  const auto pointOf = [&](int x, int y) {
+    return FromUv((Vec2(x, y) + 0.5f) / static_cast<float>(kTexels));
+  };
   const float reach = feather * 2.0f + size_ / kTexels * kBlock * 1.5f;
   for (int top = 0; top < kTexels; top += kBlock) {
     for (int left = 0; left < kTexels; left += kBlock) {
@@ -76,7 +81,8 @@ void Terrain::Cover(const Area& area, float feather, const std::function<void(in
       for (int i = 0; i < kBlock * kBlock; ++i) {
         const int x = left + i % kBlock, y = top + i / kBlock;
         const Vec2 point = pointOf(x, y);
-        const float cover = Ramp(feather, -feather, area(point) + Noise(point * 0.8f, 6) * feather * 0.8f);
+        const float cover =
+            Ramp(feather, -feather, area(point) + Noise(point * 0.8f, 6) * feather * 0.8f);
         if (cover > 0.0f) paint(x, y, point, cover);
       }
     }
@@ -85,7 +91,8 @@ void Terrain::Cover(const Area& area, float feather, const std::function<void(in
 
 Terrain& Terrain::Paint(const Area& area, const Ground& ground, float feather) {
   // Grounds that differ only in colour share their triangles.
-  const std::size_t kind = std::ranges::find(grounds_, ground.grain, &Ground::grain) - grounds_.begin();
+  const std::size_t kind =
+      std::ranges::find(grounds_, ground.grain, &Ground::grain) - grounds_.begin();
   if (kind == grounds_.size()) grounds_.push_back(ground);
   Cover(area, feather, [&](int x, int y, Vec2 point, float cover) {
     colors_.At(x, y) = Lerp(colors_.At(x, y), ColorOf(ground, point), cover);
@@ -99,7 +106,9 @@ Terrain& Terrain::PaintSlopes(float steepness, const Ground& ground) {
 }
 
 Terrain& Terrain::Stain(const Area& area, Color color, float feather) {
-  Cover(area, feather, [&](int x, int y, Vec2, float cover) { colors_.Blend(x, y, color.WithAlpha(color.a * cover)); });
+  Cover(area, feather, [&](int x, int y, Vec2, float cover) {
+    colors_.Blend(x, y, color.WithAlpha(color.a * cover));
+  });
   return *this;
 }
 
@@ -124,7 +133,8 @@ Terrain& Terrain::Cut(Area area) {
 }
 
 bool Terrain::Has(Vec2 point) const {
-  return Beyond(point) < margin_ && std::ranges::none_of(holes_, [&](const Area& hole) { return hole(point) < 0.0f; });
+  return Beyond(point) < margin_ &&
+         std::ranges::none_of(holes_, [&](const Area& hole) { return hole(point) < 0.0f; });
 }
 
 float Terrain::Height(Vec2 point) const {
@@ -152,11 +162,15 @@ int Terrain::KindAt(Vec2 point) const {
 
 bool Terrain::NeedsVertex(Corner middle, Corner half) const {
   const Vec2 point = PointOf(middle), a = PointOf(middle - half), b = PointOf(middle + half);
-  const float error = std::abs(heights_[Index(middle)] - (heights_[Index(middle - half)] + heights_[Index(middle + half)]) * 0.5f);
+  const float error =
+      std::abs(heights_[Index(middle)] -
+               (heights_[Index(middle - half)] + heights_[Index(middle + half)]) * 0.5f);
   if (std::max(std::abs(half.x), std::abs(half.y)) > kLargestHalf) return true;
   if (Beyond(point) > 4.0f) return error > kOuterTolerance;
-  const bool atHole = std::ranges::any_of(holes_, [&](const Area& hole) { return hole(a) * hole(b) <= 0.0f; });
-  const bool atBorder = half.x != 0 && half.y != 0 && (KindAt(a) != KindAt(point) || KindAt(b) != KindAt(point));
+  const bool atHole =
+      std::ranges::any_of(holes_, [&](const Area& hole) { return hole(a) * hole(b) <= 0.0f; });
+  const bool atBorder =
+      half.x != 0 && half.y != 0 && (KindAt(a) != KindAt(point) || KindAt(b) != KindAt(point));
   return error > kTolerance || atHole || atBorder;
 }
 
@@ -179,14 +193,16 @@ std::vector<bool> Terrain::ChooseVertices() {
     for (const bool diagonal : {true, false}) {
       ForEachMiddle(step, diagonal, [&](Corner middle, Corner half) {
         if (used[Index(middle)]) return;
-        heights_[Index(middle)] = (heights_[Index(middle - half)] + heights_[Index(middle + half)]) * 0.5f;
+        heights_[Index(middle)] =
+            (heights_[Index(middle - half)] + heights_[Index(middle + half)]) * 0.5f;
       });
     }
   }
   return used;
 }
 
-void Terrain::Emit(Corner a, Corner b, Corner apex, const std::vector<bool>& used, std::vector<Patch>& patches) const {
+void Terrain::Emit(Corner a, Corner b, Corner apex, const std::vector<bool>& used,
+                   std::vector<Patch>& patches) const {
   const Corner middle = (a + b) / 2;
   if (middle * 2 == a + b && used[Index(middle)]) {
     Emit(apex, a, middle, used, patches);
@@ -200,7 +216,8 @@ void Terrain::Emit(Corner a, Corner b, Corner apex, const std::vector<bool>& use
     const Vec2 point = PointOf(corner);
     const float y = heights_[Index(corner)];
     const Vec2 uv = facing.y > 0.62f ? point : Vec2(facing.x > facing.z ? point.y : point.x, -y);
-    patches[KindAt(centre)].mesh.vertices.push_back({AtHeight(point, y), Normal(point), uv / kGrainSize, ToUv(point)});
+    patches[KindAt(centre)].mesh.vertices.push_back(
+        {AtHeight(point, y), Normal(point), uv / kGrainSize, ToUv(point)});
   }
 }
 

@@ -72,10 +72,12 @@ class Terrain {
   int KindAt(Vec2 point) const;
   void Reshape(const std::function<float(Vec2, float)>& height);
   /// Calls `paint` for each texel that the area touches, with how fully it does.
-  void Cover(const Area& area, float feather, const std::function<void(int, int, Vec2, float)>& paint);
+  void Cover(const Area& area, float feather,
+             const std::function<void(int, int, Vec2, float)>& paint);
   bool NeedsVertex(Corner middle, Corner half) const;
   std::vector<bool> ChooseVertices();
-  void Emit(Corner a, Corner b, Corner apex, const std::vector<bool>& used, std::vector<Patch>& patches) const;
+  void Emit(Corner a, Corner b, Corner apex, const std::vector<bool>& used,
+            std::vector<Patch>& patches) const;
 
   float size_;
   std::vector<float> heights_;

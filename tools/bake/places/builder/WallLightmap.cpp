@@ -17,7 +17,8 @@ struct Chart {
     const Vec3 a = faces[0].position, b = faces[1].position, c = faces[2].position;
     const Vec3 normal = Normalized(Cross(b - a, c - a));
     // The shortest side of a quad's half is one of the quad's own.
-    across = Normalized(std::min({b - a, c - b, a - c}, [](Vec3 p, Vec3 q) { return SqrLength(p) < SqrLength(q); }));
+    across = Normalized(std::min({b - a, c - b, a - c},
+                                 [](Vec3 p, Vec3 q) { return SqrLength(p) < SqrLength(q); }));
     down = Cross(normal, across);
     Vec2 high(-kInfinity);
     for (const Vertex& vertex : faces) {
@@ -32,7 +33,9 @@ struct Chart {
     }
   }
 
-  Vec2 Project(const Vertex& vertex) const { return {Dot(vertex.position, across), Dot(vertex.position, down)}; }
+  Vec2 Project(const Vertex& vertex) const {
+    return {Dot(vertex.position, across), Dot(vertex.position, down)};
+  }
   bool IsLarge() const { return extent.x * extent.y >= kLeastArea && extent.y >= kLeastWidth; }
 
   /// The point of the chart at, or else near, a spot of its plane.
@@ -50,7 +53,8 @@ struct Chart {
       share = glm::max(share, 0.0f);
       share /= share.x + share.y + share.z;
       found.position = v[0].position * share.x + v[1].position * share.y + v[2].position * share.z;
-      found.normal = Normalized(v[0].normal * share.x + v[1].normal * share.y + v[2].normal * share.z);
+      found.normal =
+          Normalized(v[0].normal * share.x + v[1].normal * share.y + v[2].normal * share.z);
     }
     return found;
   }
@@ -73,9 +77,10 @@ std::size_t EndOfFace(const std::vector<Vertex>& v, std::size_t start) {
   std::size_t end = start + 3;
   while (end < v.size() && Dot(normalOf(end), normal) > 0.998f &&
          std::abs(Dot(v[end].position - v[start].position, normal)) < 0.1f &&
-         std::find_first_of(&v[start], &v[end], &v[end], &v[end] + 3, [](const Vertex& a, const Vertex& b) {
-           return a.position == b.position;
-         }) != &v[end]) {
+         std::find_first_of(&v[start], &v[end], &v[end], &v[end] + 3,
+                            [](const Vertex& a, const Vertex& b) {
+                              return a.position == b.position;
+                            }) != &v[end]) {
     end += 3;
   }
   return end;
@@ -83,7 +88,8 @@ std::size_t EndOfFace(const std::vector<Vertex>& v, std::size_t start) {
 
 /// Shelves the charts, and returns the height that they need.
 int Pack(std::vector<Chart>& charts, float texelSize) {
-  for (Chart& chart : charts) chart.size = glm::min(glm::ivec2(chart.extent / texelSize) + 2, kLongestSide);
+  for (Chart& chart : charts)
+    chart.size = glm::min(glm::ivec2(chart.extent / texelSize) + 2, kLongestSide);
   std::ranges::stable_sort(charts, std::greater(), [](const Chart& chart) { return chart.size.y; });
   glm::ivec2 next{kNeutralPatch, 0};
   int bottom = kNeutralPatch;
@@ -101,14 +107,16 @@ void Light(const Chart& chart, const Lighting& lighting, Image& atlas) {
   const glm::ivec2 last = chart.size - 1;
   Image rough(chart.size.x, chart.size.y, [&](Vec2 uv) {
     const Vec2 texel = uv * Vec2(chart.size) - 0.5f;
-    const Vertex at = chart.Locate(chart.low + kInset + texel / Vec2(last) * (chart.extent - 2.0f * kInset));
+    const Vertex at =
+        chart.Locate(chart.low + kInset + texel / Vec2(last) * (chart.extent - 2.0f * kInset));
     return ToColor(lighting.At(at.position, at.normal, 0.0f, Dot(texel, Vec2(0.25f, 0.618f))));
   });
   for (int y = 0; y <= last.y; ++y) {
     for (int x = 0; x <= last.x; ++x) {
       Vec3 sum = ToVector(rough.At(x, y)) * 3.0f;
       for (int i = 0; i < 9; ++i) {
-        sum += ToVector(rough.At(std::clamp(x + i % 3 - 1, 0, last.x), std::clamp(y + i / 3 - 1, 0, last.y)));
+        sum += ToVector(
+            rough.At(std::clamp(x + i % 3 - 1, 0, last.x), std::clamp(y + i / 3 - 1, 0, last.y)));
       }
       atlas.At(chart.corner.x + x, chart.corner.y + y) = ToColor(sum / 12.0f * Lighting::kNeutral);
     }
@@ -122,7 +130,8 @@ void Light(const Chart& chart, const Lighting& lighting, Image& atlas) {
 
 }  // namespace
 
-Image LightWalls(const std::vector<Piece::Part*>& parts, const Lighting& lighting, float texelSize) {
+Image LightWalls(const std::vector<Piece::Part*>& parts, const Lighting& lighting,
+                 float texelSize) {
   std::vector<Chart> charts;
   std::vector<std::pair<std::span<Vertex>, const Finish*>> smallFaces;
   for (Piece::Part* part : parts) {
@@ -143,7 +152,8 @@ Image LightWalls(const std::vector<Piece::Part*>& parts, const Lighting& lightin
     const auto& [vertices, finish] = smallFaces[i];
     Mesh face{{vertices.begin(), vertices.end()}};
     lighting.Shade(face, *finish);
-    for (Vertex& vertex : face.vertices) vertex.lightUv = Vec2(kNeutralPatch * 0.5f) / Vec2(atlas.width(), atlas.height());
+    for (Vertex& vertex : face.vertices)
+      vertex.lightUv = Vec2(kNeutralPatch * 0.5f) / Vec2(atlas.width(), atlas.height());
     std::ranges::copy(face.vertices, vertices.begin());
   });
   return atlas;

@@ -14,7 +14,9 @@ Mesh Frond(Leaf leaf, Vec2 size, float rise, float bend, int segments) {
     const float angle = rise - bend * (i + 0.5f) / segments;
     const Vec3 to = from + Vec3(0.0f, Sin(angle), Cos(angle)) * (size.y / segments);
     const float share = 1.0f / segments;
-    mesh.Add(Mesh().AddQuad(to - side, to + side, from + side, from - side).MapUv({1.0f, share}, {0.0f, 1.0f - (i + 1) * share}));
+    mesh.Add(Mesh()
+                 .AddQuad(to - side, to + side, from + side, from - side)
+                 .MapUv({1.0f, share}, {0.0f, 1.0f - (i + 1) * share}));
     from = to;
   }
   return Showing(leaf, mesh.Smooth(89.0f));
@@ -26,7 +28,8 @@ Mesh Rosette(Leaf leaf, int count, Vec2 size, Vec2 rise, float bend, int segment
   for (int i = 0; i < count; ++i) {
     const float yaw = 360.0f * (i + Hash(i, seed) * 0.6f) / count;
     const Vec2 own = size * (0.85f + 0.3f * Hash(i, seed, 1));
-    mesh.Add(Frond(leaf, own, rise[i % 2] + 14.0f * Hash(i, seed, 2), bend, segments).Turn(0.0f, yaw, Hash(i, seed, 3) * 30.0f - 15.0f));
+    mesh.Add(Frond(leaf, own, rise[i % 2] + 14.0f * Hash(i, seed, 2), bend, segments)
+                 .Turn(0.0f, yaw, Hash(i, seed, 3) * 30.0f - 15.0f));
   }
   return mesh;
 }
@@ -35,24 +38,32 @@ Mesh Rosette(Leaf leaf, int count, Vec2 size, Vec2 rise, float bend, int segment
 Mesh Sunlit(Mesh mesh) {
   const Bounds box = mesh.bounds();
   return mesh.Paint([&](const Vertex& v) {
-    return Lerp(Color{0.85f, 0.95f, 1.0f}, Color{1.25f, 1.16f, 0.92f}, InverseLerp(box.min.y, box.max.y, v.position.y));
+    return Lerp(Color{0.85f, 0.95f, 1.0f}, Color{1.25f, 1.16f, 0.92f},
+                InverseLerp(box.min.y, box.max.y, v.position.y));
   });
 }
 
 /// A mass of leaves, with sprays around its rim to break the outline.
 void AddCrown(Piece& tree, Vec3 centre, float radius, float height, int seed) {
-  Mesh crown = Lathe({{0, -0.3f * height}, {radius * 0.92f, -0.12f * height}, {radius * 0.68f, 0.48f * height}, {0, 0.7f * height}}, 6);
+  Mesh crown = Lathe({{0, -0.3f * height},
+                      {radius * 0.92f, -0.12f * height},
+                      {radius * 0.68f, 0.48f * height},
+                      {0, 0.7f * height}},
+                     6);
   crown.Roughen(radius * 0.16f, radius * 0.7f, seed).Smooth(89.0f);
   for (int i = 0; i < 6; ++i) {
-    Mesh spray = Showing(Leaf::Spray, Card(Vec2(radius * 1.15f))).Turn(38.0f + 30.0f * Hash(i, seed), 180.0f, 0.0f);
-    spray.Move({0.0f, height * 0.1f, radius * 0.84f}).Turn(0.0f, i * 60.0f + 25.0f * Hash(seed, i), 0.0f);
+    Mesh spray = Showing(Leaf::Spray, Card(Vec2(radius * 1.15f)))
+                     .Turn(38.0f + 30.0f * Hash(i, seed), 180.0f, 0.0f);
+    spray.Move({0.0f, height * 0.1f, radius * 0.84f})
+        .Turn(0.0f, i * 60.0f + 25.0f * Hash(seed, i), 0.0f);
     tree.Near(spray.Move(centre), kFoliage);
   }
   tree.Near(Sunlit(crown).Move(centre), kLeaves);
 }
 
 Mesh FarCrown(Vec3 centre, float radius, float height, int seed) {
-  Mesh crown = Lathe({{radius, -0.2f * height}, {radius * 0.74f, 0.45f * height}, {0, 0.72f * height}}, 5);
+  Mesh crown =
+      Lathe({{radius, -0.2f * height}, {radius * 0.74f, 0.45f * height}, {0, 0.72f * height}}, 5);
   const std::vector<Vec3> rim = Ring(kDown * 0.2f * height, Vec2(radius), 5);
   for (int i = 2; i < 5; ++i) crown.AddTriangle(rim[0], rim[i - 1], rim[i]);
   return Sunlit(crown.Roughen(radius * 0.2f, radius * 0.7f, seed).Smooth(89.0f)).Move(centre);
@@ -80,7 +91,9 @@ Piece JungleTree(int seed) {
     AddCrown(tree, tip, random.Range(2.2f, 2.8f), 2.4f, seed + i + 9);
     if (i > 0) continue;
     tree.Far(FarCrown(tip, 3.0f, 2.6f, seed + 9), kLeaves);
-    tree.Near(Showing(Leaf::Vines, Card({2.6f, 3.6f})).Turn(0.0f, yaw, 180.0f).Move(tip - kUp * 2.0f), kFoliage);
+    tree.Near(
+        Showing(Leaf::Vines, Card({2.6f, 3.6f})).Turn(0.0f, yaw, 180.0f).Move(tip - kUp * 2.0f),
+        kFoliage);
   }
   tree.Near(wood, kBark).Far(FarTrunk(top * 1.15f, 0.75f), kBark);
   return tree.Block(Tube({kDown, fork}, {0.58f, 0.36f}, 5, false), kBark);
@@ -93,10 +106,15 @@ Piece Palm(int seed) {
   const Vec3 knee{lean * 0.55f, height * 0.35f, 0.0f};
   constexpr Color kPale{1.3f, 1.25f, 1.15f};
   Piece palm;
-  palm.Near(Tube({kDown * 0.4f, knee, {lean * 0.9f, height * 0.7f, 0}, top}, {0.3f, 0.19f, 0.16f, 0.14f}, 5, false).Tint(kPale), kBark);
-  palm.Near(Rosette(Leaf::Palm, 10, {1.9f, 4.0f}, {22.0f, 62.0f}, 95.0f, 3, seed).Move(top), kFoliage);
+  palm.Near(Tube({kDown * 0.4f, knee, {lean * 0.9f, height * 0.7f, 0}, top},
+                 {0.3f, 0.19f, 0.16f, 0.14f}, 5, false)
+                .Tint(kPale),
+            kBark);
+  palm.Near(Rosette(Leaf::Palm, 10, {1.9f, 4.0f}, {22.0f, 62.0f}, 95.0f, 3, seed).Move(top),
+            kFoliage);
   palm.Far(Tube({kDown * 0.4f, top}, {0.32f, 0.16f}, 3, false).Tint(kPale), kBark);
-  palm.Far(Rosette(Leaf::Palm, 6, {2.6f, 4.0f}, {25.0f, 60.0f}, 100.0f, 2, seed).Move(top), kFoliage);
+  palm.Far(Rosette(Leaf::Palm, 6, {2.6f, 4.0f}, {25.0f, 60.0f}, 100.0f, 2, seed).Move(top),
+           kFoliage);
   return palm.Block(Tube({kDown * 0.4f, knee}, {0.3f, 0.2f}, 4, false), kBark);
 }
 
@@ -107,11 +125,17 @@ Piece Pine(int seed) {
   for (int tier = 0; tier < 4; ++tier) {
     const float radius = height * (0.24f - 0.048f * tier);
     const Vec3 base = kUp * height * (0.22f + 0.18f * tier);
-    Mesh cone = Lathe({{0, 0.3f}, {radius, 0}, {0, height * 0.32f}}, 6).Turn(0.0f, tier * 30.0f, 0.0f).Move(base);
+    Mesh cone = Lathe({{0, 0.3f}, {radius, 0}, {0, height * 0.32f}}, 6)
+                    .Turn(0.0f, tier * 30.0f, 0.0f)
+                    .Move(base);
     pine.Near(cone.Roughen(0.2f, 1.5f, seed).Tint(kNeedles), kLeaves.Tiled(2.0f));
-    if (tier < 3) pine.Near(Rosette(Leaf::Pine, 6, Vec2(radius * 1.45f), {-26.0f, -32.0f}, 0.0f, 1, tier).Move(base + kUp * radius * 0.55f), kFoliage);
+    if (tier < 3)
+      pine.Near(Rosette(Leaf::Pine, 6, Vec2(radius * 1.45f), {-26.0f, -32.0f}, 0.0f, 1, tier)
+                    .Move(base + kUp * radius * 0.55f),
+                kFoliage);
   }
-  Mesh far = Lathe({{height * 0.26f, height * 0.2f}, {0, height * 0.8f}}, 5).Add(Lathe({{height * 0.17f, height * 0.55f}, {0, height * 1.08f}}, 5));
+  Mesh far = Lathe({{height * 0.26f, height * 0.2f}, {0, height * 0.8f}}, 5)
+                 .Add(Lathe({{height * 0.17f, height * 0.55f}, {0, height * 1.08f}}, 5));
   pine.Far(far.Tint(kNeedles), kLeaves.Tiled(2.0f)).Far(FarTrunk(kUp * height * 0.7f, 0.4f), kBark);
   const Mesh trunk = Tube({kDown, kUp * height * 0.3f}, {0.34f, 0.2f}, 5, false);
   return pine.Near(trunk, kBark).Block(trunk, kBark);
@@ -119,20 +143,25 @@ Piece Pine(int seed) {
 
 Piece Bush(int seed) {
   Piece bush;
-  Mesh mass = Lathe({{1.15f, -0.5f}, {1.05f, 0.9f}, {0, 1.5f}}, 5).Roughen(0.25f, 1.0f, seed).Smooth(89.0f);
+  Mesh mass =
+      Lathe({{1.15f, -0.5f}, {1.05f, 0.9f}, {0, 1.5f}}, 5).Roughen(0.25f, 1.0f, seed).Smooth(89.0f);
   bush.Add(Sunlit(mass), kLeaves.Tiled(2.6f));
-  const Mesh spray = Showing(Leaf::Spray, Card({1.9f, 1.9f})).Turn(22.0f, 180.0f, 0.0f).Move({0.0f, 0.85f, 1.0f});
+  const Mesh spray =
+      Showing(Leaf::Spray, Card({1.9f, 1.9f})).Turn(22.0f, 180.0f, 0.0f).Move({0.0f, 0.85f, 1.0f});
   return bush.Near(Mesh(spray).Radial(5), kFoliage);
 }
 
 Piece BananaPlant(int seed) {
   Piece plant;
   plant.Near(Tube({kDown * 0.3f, kUp * 1.2f}, {0.13f, 0.06f}, 3, false), kLeaves);
-  return plant.Near(Rosette(Leaf::Banana, 6, {0.85f, 2.3f}, {58.0f, 82.0f}, 85.0f, 3, seed).Move(kUp * 0.9f), kFoliage);
+  return plant.Near(
+      Rosette(Leaf::Banana, 6, {0.85f, 2.3f}, {58.0f, 82.0f}, 85.0f, 3, seed).Move(kUp * 0.9f),
+      kFoliage);
 }
 
 Piece Fern(int seed) {
-  return Piece().Near(Rosette(Leaf::Fern, 6, {0.7f, 1.45f}, {48.0f, 72.0f}, 75.0f, 2, seed), kFoliage);
+  return Piece().Near(Rosette(Leaf::Fern, 6, {0.7f, 1.45f}, {48.0f, 72.0f}, 75.0f, 2, seed),
+                      kFoliage);
 }
 
 Piece Tuft(Leaf leaf) {
@@ -146,7 +175,9 @@ Piece Boulder(Vec3 size, int seed, Color color, Color top) {
   const auto form = [&](int detail) {
     Mesh rock = Rock(size, seed, detail).Move(kUp * size.y * 0.22f);
     rock.Remove([&](Vec3 centre, Vec3 normal) { return centre.y < 0.0f && normal.y < -0.6f; });
-    return rock.Paint([&](const Vertex& v) { return Lerp(color, top, Ramp(0.5f, 0.95f, v.normal.y)); }).Mottle(0.05f, seed);
+    return rock
+        .Paint([&](const Vertex& v) { return Lerp(color, top, Ramp(0.5f, 0.95f, v.normal.y)); })
+        .Mottle(0.05f, seed);
   };
   Piece piece;
   if (Length(size) < 2.0f) return piece.Near(form(0), kRock);
