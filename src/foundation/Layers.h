@@ -24,6 +24,8 @@ inline constexpr int kWater = 18;
 /// Barrels and other props that blow up. Blocks sight.
 inline constexpr int kExplosive = 19;
 inline constexpr int kPlayerLean = 20;
+/// The capsule of the player's view rig. It meets nothing but the world.
+inline constexpr int kViewRig = 21;
 /// Soldiers as an enemy's rifle sees them.
 inline constexpr int kSoldier = 22;
 /// Drawn by the minimap alone.

@@ -10,6 +10,7 @@ bool Begun();
 /// The HUD shows the game, and not a pause, settings or result screen.
 bool Playing();
 bool Failed();
+bool ReviveOfferShown();
 /// The revive offer holds the player still, except in training.
 bool HeldByReviveOffer();
 /// Not yet begun, failed, or fought from a fixed post.

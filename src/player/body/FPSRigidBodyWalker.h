@@ -92,6 +92,9 @@ class FPSRigidBodyWalker final : public RigPart, public ContactListener {
   Handle<CapsuleCollider> capsule;
   Handle<RigidBody> body;
 
+  /// The greater of the two inputs, and their sum; neither exceeds 1.
+  float inputSpeed() const { return std::max(std::abs(inputX), std::abs(inputY)); }
+  float totalAxes() const { return Clamp01(std::abs(inputX) + std::abs(inputY)); }
   /// Lets go of a ladder or ledge.
   void StopClimbing();
 

@@ -49,12 +49,10 @@ class FPSPlayer final : public Component, public ContactListener {
   float healthRegenRate = 25.0f;  ///< A second.
   Prefab healthGuiObj;
 
-  bool usePlayerHunger = false;
   float hungerPoints = 0.0f;
   float maxHungerPoints = 100.0f;
   float thirstPoints = 0.0f;
   float maxThirstPoints = 100.0f;
-  Prefab hungerGuiObj;
 
   /// Training has no armour, kits or prices.
   bool isTraining = false;
@@ -79,6 +77,7 @@ class FPSPlayer final : public Component, public ContactListener {
 
   bool zoomed = false;
   bool crosshairEnabled = true;
+  float reticleAlpha = 0.25f;
   Color reticleColor;
   /// An enemy is under the crosshair, and the weapon may fire at him by itself.
   bool autofireTargetLocked = false;
@@ -95,6 +94,7 @@ class FPSPlayer final : public Component, public ContactListener {
   SoundList painLittle;
   SoundList painBig;
   Sound die;
+  Sound armorSound;
   Sound jumpfx;
   Sound enterBulletTimeFx;
   Sound exitBulletTimeFx;
@@ -133,6 +133,7 @@ class FPSPlayer final : public Component, public ContactListener {
   void OffMedalAnim();
 
   void StartArmor();
+  void PublishArmor();
   void StoreArmorWorn(bool worn);
   void DropSpentArmor();
   /// Returns the damage that gets through.
@@ -144,11 +145,11 @@ class FPSPlayer final : public Component, public ContactListener {
   void RollWeaponCamera();
   void UpdateZoom();
   void UpdateCrosshair();
+  void ShowReticle(bool shown, bool locked);
   void CastUseRay();
   Texture ReticleFor(const Object& usable) const;
 
   Handle<Object> healthGuiObjInstance;
-  Handle<Object> hungerGuiObjInstance;
   /// In cash; absent when the weapon table lacks the armour's level.
   std::optional<int> armorPrice;
   float timeLastDamaged = 0.0f;

@@ -21,7 +21,7 @@ class GrenadeScript final : public Component, public ContactListener {
   /// It has gone off.
   bool broken = false;
 
-  /// The effect. It must outlast `forceTimer`, and is removed then.
+  /// The effect; it is removed after `forceTimer`.
   Prefab explosion;
   float forceTimer = 3.0f;
   float power = 50.0f;
@@ -59,13 +59,14 @@ class GrenadeScript final : public Component, public ContactListener {
   void Explode();
   void DetectBodies();
   void WarnPlayer() const;
-  void Play(const Sound& sound) const;
+  void Linger();
 
   void Strike(Collider& collider);
   void StrikeSoldierBone(RigidBody& bone);
   void StrikeCaptiveOrGunnerBone(RigidBody& bone);
   float DistanceTo(const Object& victim) const;
-  float EnemyDamage(float hitPoints, const Object& victim) const;
+  template <class Enemy>
+  void Hurt(Enemy* enemy, const Object& bone) const;
   void Push(RigidBody& body) const;
 
   Handle<Object> target;

@@ -53,8 +53,6 @@ class FPSController final : public RigPart {
 
   Handle<CharacterMotor> motor;
   Quat originalRotation;
-  float rotationXtemp = 0.0f;
-  float rotationYtemp = 0.0f;
   Vec2 noisedelta;
   float stunY = 0.0f;
   float breathHolderValtarget = 1.0f;

@@ -82,6 +82,9 @@ class PlayerWeapons final : public RigPart {
   Handle<Object> shoot;
   Handle<Object> knifeImg;
 
+  /// For its first two seconds, switches are instant and silent, and nothing reloads.
+  static bool SceneIsNew() { return time::SinceSceneLoad() <= 2.0f; }
+
   WeaponBehavior& Slot(int index) const;
   WeaponBehavior& Slot(GameState::AllGuns gun) const { return Slot(static_cast<int>(gun)); }
 
@@ -110,10 +113,10 @@ class PlayerWeapons final : public RigPart {
   void HandOutWeapons();
   void ShowFireIcon(bool knife);
   Routine Switch(int index);
-  void LowerWeapon();
   void RaiseWeapon(int index);
   void SelectNearestOwned(int step);
   bool IsSpare(int index) const;
+  bool HasSpare() const;
   bool HandsAreFree() const;
   void DropAtDeath();
   void ThrowAway(const Prefab& drop);
@@ -140,6 +143,7 @@ class PlayerWeapons final : public RigPart {
   float timerN = 0.0f;
   /// The action's one event is still to come.
   bool once = true;
+  bool grenadeWasPressed = false;
   bool dropWeapon = false;
   bool deadDropped = false;
   bool audioPaused = false;

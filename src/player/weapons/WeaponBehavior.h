@@ -134,8 +134,7 @@ class WeaponBehavior final : public RigPart {
   bool melee() const { return meleeSwingDelay != 0.0f; }
   bool loadsInSteps() const { return bulletsToReload < bulletsPerClip; }
   bool full() const { return ammo >= maxAmmo && bulletsLeft >= bulletsPerClip; }
-  /// 0 with the weapon up and 1 in the sprint pose; it runs on past both.
-  float sprintPoseTime() const;
+  bool outOfSprintPose() const { return sprintPoseTime() < 0.35f; }
 
   // The steps of a switch.
   void AbortReload();
@@ -155,8 +154,11 @@ class WeaponBehavior final : public RigPart {
   void PlayModelClip(std::string_view name, float speed, float fade = 0.35f);
   void PlayHandlingSound(const Sound& sound, float pitch = 1.0f);
   bool Ready() const;
+  float SinceShot() const { return time::Now() - shootStartTime; }
 
   ClipPlayer::Playback* sprintClip() const;
+  /// 0 with the weapon up and 1 in the sprint pose; it runs on past both.
+  float sprintPoseTime() const;
   void PlaySprintClip(float from, float speed, float fade);
   void UpdateFirePermission();
   bool OutOfSprint() const;
@@ -183,9 +185,11 @@ class WeaponBehavior final : public RigPart {
   bool WantsAutomaticReload() const;
   bool MayReload() const;
   void StartMagazineChange();
-  void LoadOneStep();
+  /// True when more steps follow.
+  bool LoadOneStep();
   int TakeFromReserve(int rounds);
 
+  static bool IsPartOfHud(Object& struck);
   float DamageAtAimedDistance() const;
   void RouteHit(Object& struck, Vec3 direction);
   void HitWorld(Object& struck);

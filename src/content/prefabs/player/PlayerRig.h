@@ -51,7 +51,7 @@ PlayerRig BuildPlayer(bool training = false);
 
 /// The widgets of the HUD that the player drives or listens to. Any may be left out.
 struct PlayerHud {
-  // The mouse and keys press these same buttons, and so do nothing while one is hidden.
+  // The mouse presses the first two, and so does nothing while they are hidden.
   Button* fire = nullptr;
   Button* zoom = nullptr;
   Button* jump = nullptr;
@@ -59,8 +59,9 @@ struct PlayerHud {
   Button* switchWeapon = nullptr;
   Button* grenade = nullptr;
   Button* nightVision = nullptr;
-  /// Escape clicks it. Its handler is the HUD's to bind.
+  /// Escape clicks whichever shows. Their handlers are the HUD's to bind.
   Button* pause = nullptr;
+  Button* resume = nullptr;
   Button* equipArmor = nullptr;
 
   /// The fire button's two icons, of which the player shows one.
