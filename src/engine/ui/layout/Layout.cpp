@@ -43,6 +43,7 @@ void LineLayout::Arrange(Vec2 parentSize) {
 
   float length = gaps;
   for (Frame* item : items) {
+    item->anchorMin[along] = item->anchorMax[along] = 0.0f;
     Layout* inner = item->object().Get<Layout>();
     if (inner && inner->fitsContent) inner->Arrange(frame().RectIn(parentSize).size);
     length += item->sizeDelta[along];
