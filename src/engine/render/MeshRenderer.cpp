@@ -57,8 +57,8 @@ Bounds MeshRenderer::bounds() const {
 void MeshRenderer::Submit(DrawList& list) {
   if (!mesh || materials_.empty()) return;
   const bool skinned = !skeleton.bones.empty() && skeleton.bones.front();
-  const float distance = list.view.ApparentDistance(
-      skinned ? skeleton.bones.front()->position() : object().TransformPoint(detailCenter));
+  const float distance = list.view.ApparentDistance(skinned ? skeleton.bones.front()->position()
+                                                            : object().position());
   if (distance < nearestDistance || distance >= farthestDistance) return;
   list.AddMesh(*this, bounds());
   if (contactShadow && castsShadow && distance < kContactShadowReach) {

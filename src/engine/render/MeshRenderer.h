@@ -25,11 +25,10 @@ class MeshRenderer final : public Renderer {
 
   SharedMesh mesh;
   Skeleton skeleton;
-  /// Drawn only between these distances from the camera to `detailCenter`. Zooming in counts as
-  /// coming closer.
+  /// Drawn only between these distances from the camera to the object, or to its first bone.
+  /// Zooming in counts as coming up to twice as close.
   float nearestDistance = 0.0f;
   float farthestDistance = kInfinity;
-  Vec3 detailCenter;  ///< In the object's space; a skinned mesh uses its first bone instead.
   /// A soft dark patch underneath, for something that stands on the ground.
   bool contactShadow = false;
   /// Only lit, solid surfaces ever cast; baked ones have their shadows already.

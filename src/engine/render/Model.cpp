@@ -37,7 +37,6 @@ MeshRenderer& AddRenderer(Object& object, const ModelFile::Node& node,
   auto& renderer = object.Add<MeshRenderer>(node.mesh, node.materials);
   renderer.nearestDistance = node.nearestDistance;
   renderer.farthestDistance = node.farthestDistance;
-  renderer.detailCenter = node.detailCenter;
   renderer.contactShadow = node.contactShadow;
   renderer.skeleton.inverseRestPoses = node.inverseRestPoses;
   for (const int bone : node.bones) renderer.skeleton.bones.emplace_back(parts[bone]);

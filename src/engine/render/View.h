@@ -18,8 +18,9 @@ struct View {
   void SetProjection(const Mat4& worldToClip);
   bool Sees(const Bounds& box) const;
   bool Sees(Vec3 center, float radius) const { return Sees({center - radius, center + radius}); }
-  /// The distance at which an ordinary lens would show a point as large as this one does.
-  float ApparentDistance(Vec3 point) const { return Distance(point, eye) * zoom; }
+  /// The distance that decides on detail. A scope shortens it, but not so far that all it shows
+  /// would be drawn in full.
+  float ApparentDistance(Vec3 point) const { return Distance(point, eye) * std::max(zoom, 0.5f); }
   Vec3 ToViewer(Vec3 point) const { return orthographic ? -forward : Normalized(eye - point); }
 
   Mat4 viewProjection;

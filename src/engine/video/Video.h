@@ -3,6 +3,10 @@
 #include <functional>
 #include <string_view>
 
+namespace engine {
+class Canvas2D;
+}
+
 /// Full-screen films.
 namespace engine::video {
 
@@ -14,5 +18,8 @@ void Play(std::string_view path, Skip skip, std::function<void()> finished = {})
 bool Playing();
 /// Ends the film as if it had run out.
 void Stop();
+
+/// Fills the screen with the current picture; the renderer calls this.
+void Draw(Canvas2D& canvas);
 
 }  // namespace engine::video

@@ -209,10 +209,6 @@ class Reader {
     if (const tinygltf::Value& range = Extra(source.extras, "lod"); range.ArrayLen() == 2) {
       node.nearestDistance = Number(range.Get(0), 0.0f);
       node.farthestDistance = Number(range.Get(1), kInfinity);
-      // The forms of one thing must measure from the same point, or they would leave gaps.
-      const bool originIsNear =
-          DistanceToBox(mesh->bounds, kZero) < Length(mesh->bounds.size()) / 2;
-      if (node.position == kZero && !originIsNear) node.detailCenter = mesh->bounds.center();
     }
   }
 

@@ -28,7 +28,6 @@ struct ModelFile {
     std::vector<SharedMaterial> materials;
     float nearestDistance = 0.0f;
     float farthestDistance = kInfinity;
-    Vec3 detailCenter;
     bool contactShadow = false;
     std::vector<int> bones;
     std::shared_ptr<const std::vector<Mat4>> inverseRestPoses;

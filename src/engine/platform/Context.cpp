@@ -1,0 +1,86 @@
+#include "engine/platform/Context.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/Strings.h"
+#include "engine/render/gl/Name.h"
+
+namespace engine::context {
+namespace {
+
+SDL_Window* window = nullptr;
+SDL_GLContext glContext = nullptr;
+bool visible = false;
+std::string driverName;
+
+void Close() {
+  glFinish();
+  gl::Name::driverRunning = false;
+  SDL_GL_DeleteContext(glContext);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool StartVideo() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+void Create(const std::string& title, int width, int height, Uint32 flags) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                            height, flags | SDL_WINDOW_OPENGL);
+  if (window) glContext = SDL_GL_CreateContext(window);
+  if (!glContext) {
+    throw std::runtime_error(
+        fmt::format("No OpenGL ES 3 driver ({}); install libgl1-mesa-dri, libegl1 and libgles2",
+                    SDL_GetError()));
+  }
+  driverName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  gl::Name::driverRunning = true;
+  std::atexit(Close);
+}
+
+}  // namespace
+
+SDL_Window* OpenWindow(const std::string& title, int width, int height, bool fullscreen) {
+  // With no display SDL falls back on drivers that show nothing, which nobody wants unasked.
+  const bool started = StartVideo();
+  const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+  const bool blind = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+  if (!started || (blind && !SDL_getenv("SDL_VIDEODRIVER"))) {
+    throw std::runtime_error("No display; start the game from a desktop session, or set DISPLAY");
+  }
+  Create(title, width, height,
+         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+             (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  visible = true;
+  return window;
+}
+
+void EnsureRunning() {
+  if (glContext) return;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (!StartVideo()) throw std::runtime_error(fmt::format("Cannot draw: {}", SDL_GetError()));
+  Create("", 16, 16, SDL_WINDOW_HIDDEN);
+}
+
+bool HasWindow() { return visible; }
+std::string DriverName() { return driverName; }
+
+bool IsSoftware() {
+  return strings::Contains(driverName, "llvmpipe") || strings::Contains(driverName, "softpipe");
+}
+
+}  // namespace engine::context

@@ -1,0 +1,94 @@
+#include "engine/render/gl/Frame.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Environment.h"
+#include "engine/render/gl/CanvasBatch.h"
+#include "engine/render/gl/EffectChain.h"
+#include "engine/render/gl/Geometry.h"
+#include "engine/render/gl/SurfacePainter.h"
+#include "engine/ui/Draw.h"
+#include "engine/video/Video.h"
+
+namespace engine::gl {
+namespace {
+
+void Clear(GLbitfield buffers, Color color = colors::kBlack) {
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(buffers);
+}
+
+void DrawCamera(const Camera& camera, const Surface& surface) {
+  static SunShadows shadows;
+  const bool toTexture = static_cast<bool>(camera.target);
+  DrawList list(View(camera, toTexture));
+  if (render::Quality() >= render::kHighQuality && !camera.orthographic) {
+    list.shadowReach = SunShadows::kReach;
+  }
+  list.Gather();
+  shadows.Draw(list);
+
+  Rect share = camera.viewport;
+  if (toTexture) share.min.y = 1.0f - share.max().y;
+  surface.Use(share);
+  const bool sky = camera.clear == ClearMode::Sky && !camera.orthographic;
+  if (sky || camera.clear == ClearMode::Depth) {
+    Clear(GL_DEPTH_BUFFER_BIT);
+  } else if (camera.clear != ClearMode::Nothing) {
+    Clear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT, camera.background);
+  }
+  PaintSurfaces(list, shadows, sky);
+
+  CanvasBatch canvas(surface, share, list.view.viewProjection);
+  ui::DrawWorld(canvas, camera);
+  canvas.Flush();
+}
+
+bool FillsTheScreen(const Camera* camera) {
+  return camera->clear <= ClearMode::Color && camera->viewport.min == Vec2() &&
+         camera->viewport.size == Vec2(1.0f);
+}
+
+void DrawCameras(const Surface& screen) {
+  static EffectChain effects;
+  std::vector<Camera*> cameras;
+  for (Camera* camera : Camera::All()) {
+    if (camera->target) {
+      DrawCamera(*camera, Surface::Of(camera->target));
+      continue;
+    }
+    if (FillsTheScreen(camera)) cameras.clear();
+    cameras.push_back(camera);
+  }
+
+  const int staged = effects.Begin(cameras, screen.size);
+  if (cameras.empty() || !FillsTheScreen(cameras[0])) {
+    (staged > 0 ? effects.stage() : screen).Use();
+    Clear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+  }
+  for (int i = 0; i < static_cast<int>(cameras.size()); ++i) {
+    DrawCamera(*cameras[i], i < staged ? effects.stage() : screen);
+    if (i + 1 != staged) continue;
+    effects.Finish(screen);
+    if (i + 1 < static_cast<int>(cameras.size())) Clear(GL_DEPTH_BUFFER_BIT);
+  }
+}
+
+}  // namespace
+
+void DrawFrame(const Surface& screen) {
+  Tally() = {};
+  ForgetPoses();
+  glDepthFunc(GL_LEQUAL);
+  CanvasBatch canvas(screen);
+  if (video::Playing()) {
+    video::Draw(canvas);
+  } else {
+    DrawCameras(screen);
+    ui::DrawScreen(canvas);
+  }
+  canvas.Flush();
+}
+
+}  // namespace engine::gl

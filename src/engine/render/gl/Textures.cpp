@@ -1,0 +1,140 @@
+#include "engine/render/gl/Textures.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/common.hpp>
+
+#include "engine/render/TextureData.h"
+
+namespace engine::gl {
+namespace {
+
+using Kind = TextureData::Kind;
+
+/// Half the size. Colours count by their alpha, so that clear pixels leave no dark fringe.
+std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& pixels, int width, int height) {
+  const int halfWidth = std::max(width / 2, 1);
+  const int halfHeight = std::max(height / 2, 1);
+  const int right = width > 1 ? 4 : 0;
+  const int down = height > 1 ? width * 4 : 0;
+  std::vector<std::uint8_t> half(std::size_t{4} * halfWidth * halfHeight);
+  std::uint8_t* out = half.data();
+  for (int y = 0; y < halfHeight; ++y) {
+    for (int x = 0; x < halfWidth; ++x, out += 4) {
+      const std::uint8_t* corner = &pixels[std::size_t{2} * (y * down + x * right)];
+      int sums[4] = {};
+      for (const int step : {0, right, down, right + down}) {
+        const int weight = corner[step + 3] + 1;
+        for (int c = 0; c < 3; ++c) sums[c] += corner[step + c] * weight;
+        sums[3] += weight;
+      }
+      for (int c = 0; c < 3; ++c) out[c] = (sums[c] + sums[3] / 2) / sums[3];
+      out[3] = (sums[3] - 2) / 4;
+    }
+  }
+  return half;
+}
+
+void UploadWithSmallerCopies(TextureData& data) {
+  data.opaque = true;
+  for (std::size_t i = 3; i < data.pixels.size(); i += 4) data.opaque &= data.pixels[i] == 255;
+  std::vector<std::uint8_t> pixels =
+      data.kind == Kind::File ? std::exchange(data.pixels, {}) : data.pixels;
+  for (int level = 0;; ++level) {
+    const int width = std::max(data.width >> level, 1);
+    const int height = std::max(data.height >> level, 1);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    if (width == 1 && height == 1) return;
+    pixels = Halved(pixels, width, height);
+  }
+}
+
+void Create(TextureData& data) {
+  data.texture = Name(glGenTextures, glDeleteTextures);
+  glBindTexture(GL_TEXTURE_2D, data.texture);
+  if (data.kind == Kind::File) data.Decode();
+  data.staleFrom = data.staleTo = 0;
+  if (!data.changing) return UploadWithSmallerCopies(data);
+
+  const bool alpha = data.kind == Kind::Alpha;
+  glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, data.width, data.height, 0,
+               alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+               data.pixels.empty() ? nullptr : data.pixels.data());
+  if (alpha) {
+    for (const GLenum channel :
+         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  }
+}
+
+void Refresh(TextureData& data) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (!data.texture) return Create(data);
+  glBindTexture(GL_TEXTURE_2D, data.texture);
+  if (data.staleFrom >= data.staleTo) return;
+  const std::size_t start = std::size_t{1} * data.staleFrom * data.width * data.bytesPerPixel();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, data.staleFrom, data.width, data.staleTo - data.staleFrom,
+                  data.kind == Kind::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                  &data.pixels[start]);
+  data.staleFrom = data.staleTo = 0;
+  data.opaque = false;
+}
+
+GLuint Sampler(Edges edges, bool smallerCopies) {
+  static Name samplers[3][2];
+  Name& sampler = samplers[static_cast<int>(edges)][smallerCopies];
+  if (sampler) return sampler;
+  sampler = Name(glGenSamplers, glDeleteSamplers);
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                      smallerCopies ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  if (edges == Edges::Clamp) glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  if (edges != Edges::Repeat) glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return sampler;
+}
+
+}  // namespace
+
+void Bind(const Texture& texture, Unit unit, Edges edges) {
+  static const std::uint8_t kWhitePixel[] = {255, 255, 255, 255};
+  static const Texture white = Texture::FromPixels(1, 1, kWhitePixel);
+  TextureData& data = *(texture ? texture : white).data();
+  glActiveTexture(GL_TEXTURE0 + static_cast<int>(unit));
+  Refresh(data);
+  glBindSampler(static_cast<int>(unit), Sampler(edges, !data.changing && edges != Edges::Panorama));
+}
+
+Surface Surface::Of(const Texture& target) {
+  TextureData& data = *target.data();
+  if (!data.framebuffer) {
+    Bind(target, Unit::Texture, Edges::Clamp);
+    data.depth = Name(glGenRenderbuffers, glDeleteRenderbuffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, data.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, data.width, data.height);
+    data.framebuffer = Name(glGenFramebuffers, glDeleteFramebuffers);
+    glBindFramebuffer(GL_FRAMEBUFFER, data.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, data.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, data.depth);
+  }
+  return {data.framebuffer, target.size()};
+}
+
+void Surface::Use(Rect share) const {
+  const glm::ivec2 corner = glm::round(share.min * size);
+  const glm::ivec2 extent = glm::max(glm::ivec2(glm::round(share.max() * size)) - corner, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(corner.x, corner.y, extent.x, extent.y);
+  glScissor(corner.x, corner.y, extent.x, extent.y);
+  Vec2(extent) == size ? glDisable(GL_SCISSOR_TEST) : glEnable(GL_SCISSOR_TEST);
+}
+
+bool Fit(Texture& target, Vec2 size) {
+  const glm::ivec2 pixels = glm::max(glm::ivec2(size), 1);
+  if (target.size() == Vec2(pixels)) return false;
+  target = Texture::Target(pixels.x, pixels.y);
+  return true;
+}
+
+}  // namespace engine::gl
