@@ -1,0 +1,84 @@
+#include "bake/kit/Kit.h"
+
+#include <gtest/gtest.h>
+
+#include "bake/places/builder/Lighting.h"
+
+namespace bake {
+namespace {
+
+TEST(Kit, ShapesAreClosedAndFaceOutward) {
+  const std::vector<Vec2> notched{{0, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}};
+  const struct {
+    const char* name;
+    Mesh mesh;
+    float volume;
+  } cases[] = {
+      {"box", Box({1, 2, 3}), 6.0f},
+      {"bevelled box", Box(kOne, 0.1f), 0.945f},
+      {"mirrored box", Box(kOne).Scale({-2, 1, 1}), 2.0f},
+      {"concave outline", Extrude(notched, 1.0f), 3.0f},
+      {"the same, backwards", Extrude({notched.rbegin(), notched.rend()}, 1.0f), 3.0f},
+      {"lathe", Lathe({{0, 0}, {1, 0}, {0, 3}}, 4), 2.0f},
+      {"rod downward", Rod(kZero, kDown, 1.0f, 4), 2.0f},
+      {"loft downward", Loft({Ring(kUp, {1, 1}, 4), Ring(kZero, {1, 1}, 4)}), 2.0f},
+  };
+  for (const auto& [name, mesh, expected] : cases) {
+    float volume = 0.0f;
+    Vec3 gaps = kZero;
+    for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
+      const Vertex* v = &mesh.vertices[i];
+      const Vec3 area = Cross(v[1].position - v[0].position, v[2].position - v[0].position);
+      EXPECT_GT(Dot(area, v[0].normal), 0.0f) << name;
+      volume += Dot(v[0].position, area) / 6.0f;
+      gaps += area;
+    }
+    EXPECT_NEAR(volume, expected, 0.002f) << name;
+    EXPECT_NEAR(Length(gaps), 0.0f, 1e-4f) << name;
+  }
+}
+
+TEST(Kit, NoiseForTexturesTiles) {
+  for (const Vec2& uv : {Vec2(0.01f, 0.3f), Vec2(0.62f, 0.99f)}) {
+    for (const Vec2& step : {Vec2(1, 0), Vec2(0, -1)}) {
+      EXPECT_NEAR(TileNoise(uv, 5, 3, 4), TileNoise(uv + step, 5, 3, 4), 1e-3f);
+      EXPECT_NEAR(TileCells(uv, 5, 3).edge, TileCells(uv + step, 5, 3).edge, 1e-3f);
+    }
+  }
+}
+
+// A crack, or a prop left floating, would show as a triangle's edge leaving the heights.
+TEST(Terrain, LargeTrianglesCoverTheLandAndAgreeWithItsHeights) {
+  Terrain land(128.0f, [](Vec2 p) { return 4.0f * Noise(p / 20.0f); }, {"Grass"});
+  land.Flatten(Circle({10, 10}, 15.0f), 2.0f).Road({{-60, 0, -30}, {0, 1, -20}, {60, 3, -40}}, 5.0f, {"Soil"});
+  float area = 0.0f;
+  int triangles = 0;
+  for (const Terrain::Patch& patch : land.Triangulate()) {
+    const std::vector<Vertex>& v = patch.mesh.vertices;
+    for (std::size_t i = 0; i < v.size(); i += 3, ++triangles) {
+      area += Cross(v[i + 1].position - v[i].position, v[i + 2].position - v[i].position).y / 2.0f;
+      for (int edge = 0; edge < 3; ++edge) {
+        const Vec3 point = Lerp(v[i + edge].position, v[i + (edge + 1) % 3].position, 0.37f);
+        ASSERT_NEAR(point.y, land.Height(OnMap(point)), 0.01f);
+      }
+    }
+  }
+  EXPECT_FLOAT_EQ(area, 128.0f * 128.0f);
+  EXPECT_LT(triangles, Terrain::kCells * Terrain::kCells / 2);
+  EXPECT_NEAR(land.Height({12, 12}), 2.0f, 0.05f);
+}
+
+TEST(Lighting, RoofsShadeAndWallsStopLamps) {
+  Air noon = air::kDay;
+  noon.sunHeight = 90.0f;
+  Tracer tracer;
+  tracer.Add(Box({4, 0.2f, 4}).Move({0, 3, 0}).Add(Box({0.2f, 8, 8}).Move({52, 0, 0})));
+  const Lighting lighting(noon, {Lamp{{50, 1, 0}}}, tracer, nullptr);
+  const auto red = [&](float x) { return lighting.At({x, 0, 0}, kUp).x; };
+  EXPECT_NEAR(red(20.0f), noon.sun.r + noon.skyLight.r, 0.01f);
+  EXPECT_LT(red(0.0f), noon.skyLight.r);
+  EXPECT_GT(red(46.0f), red(54.0f) + 0.25f);
+}
+
+}  // namespace
+}  // namespace bake

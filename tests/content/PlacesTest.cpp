@@ -1,0 +1,63 @@
+#include <fmt/core.h>
+
+#include "content/levels/Place.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "foundation/Layers.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+constexpr LayerMask kSolid = MaskOf(layers::kWorld);
+constexpr LayerMask kSolidOrFence = MaskOf(layers::kWorld, layers::kBarrier);
+
+class Places : public EngineTest {
+ protected:
+  void Visit(std::string_view path) {
+    Open([&] { place_ = &LoadPlace(scene::Create("Level"), path); });
+    Step(2);
+  }
+  Vec3 Marker(std::string_view name) const { return place_->Part(name).position(); }
+
+ private:
+  Object* place_ = nullptr;
+};
+
+TEST_F(Places, TheJungleRoadHasGroundAndRoomForAJeep) {
+  Visit("Places/JungleNight");
+  for (int n = 0; n < 23; ++n) {
+    const Vec3 from = Marker(fmt::format("Road{}", n)) + kUp;
+    const Vec3 to = Marker(fmt::format("Road{}", n + 1)) + kUp;
+    const auto ground = physics::Raycast(from, kDown, 1.05f, kSolid);
+    ASSERT_TRUE(ground) << n;
+    EXPECT_NEAR(ground->distance, 1.0f, 0.05f) << n;
+    for (const float side : {-1.2f, 0.0f, 1.2f}) {
+      const Vec3 offset = Normalized(Cross(kUp, to - from)) * side;
+      EXPECT_FALSE(physics::Linecast(from + offset, to + offset, kSolidOrFence)) << n;
+    }
+  }
+}
+
+TEST_F(Places, SniperPostsSeeTheirGround) {
+  Visit("Places/JungleDay");
+  const std::pair<const char*, const char*> views[] = {
+      {"PostA", "Village"}, {"PostA", "Road10"}, {"PostA", "Road11"}, {"PostA", "VillageTower"},
+      {"PostB", "Stockade"}, {"PostB", "StockadeTowerNorth"}, {"PostB", "StockadeTowerSouth"}};
+  for (const auto& [post, target] : views) {
+    EXPECT_FALSE(physics::Linecast(Marker(post) + kUp * 1.6f, Marker(target) + kUp * 1.3f, kSolid)) << target;
+  }
+}
+
+TEST_F(Places, LampsBurnOnlyAtNight) {
+  Visit("Places/JungleDay");
+  const Color dayFog = environment().fogColor;
+  EXPECT_EQ(Light::All().size(), 1u);
+  Visit("Places/JungleNight");
+  EXPECT_GT(Light::All().size(), 10u);
+  EXPECT_LT(environment().fogColor.g, dayFog.g);
+}
+
+}  // namespace
+}  // namespace game
