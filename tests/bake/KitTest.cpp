@@ -1,7 +1,6 @@
-#include "bake/kit/Kit.h"
-
 #include <gtest/gtest.h>
 
+#include "bake/kit/Kit.h"
 #include "bake/places/builder/Lighting.h"
 
 namespace bake {
@@ -50,7 +49,8 @@ TEST(Kit, NoiseForTexturesTiles) {
 // A crack, or a prop left floating, would show as a triangle's edge leaving the heights.
 TEST(Terrain, LargeTrianglesCoverTheLandAndAgreeWithItsHeights) {
   Terrain land(128.0f, [](Vec2 p) { return 4.0f * Noise(p / 20.0f); }, {"Grass"});
-  land.Flatten(Circle({10, 10}, 15.0f), 2.0f).Road({{-60, 0, -30}, {0, 1, -20}, {60, 3, -40}}, 5.0f, {"Soil"});
+  land.Flatten(Circle({10, 10}, 15.0f), 2.0f)
+      .Road({{-60, 0, -30}, {0, 1, -20}, {60, 3, -40}}, 5.0f, {"Soil"});
   float area = 0.0f;
   int triangles = 0;
   for (const Terrain::Patch& patch : land.Triangulate()) {

@@ -43,10 +43,12 @@ TEST_F(Places, TheJungleRoadHasGroundAndRoomForAJeep) {
 TEST_F(Places, SniperPostsSeeTheirGround) {
   Visit("Places/JungleDay");
   const std::pair<const char*, const char*> views[] = {
-      {"PostA", "Village"}, {"PostA", "Road10"}, {"PostA", "Road11"}, {"PostA", "VillageTower"},
-      {"PostB", "Stockade"}, {"PostB", "StockadeTowerNorth"}, {"PostB", "StockadeTowerSouth"}};
+      {"PostA", "Village"},           {"PostA", "Road10"},   {"PostA", "Road11"},
+      {"PostA", "VillageTower"},      {"PostB", "Stockade"}, {"PostB", "StockadeTowerNorth"},
+      {"PostB", "StockadeTowerSouth"}};
   for (const auto& [post, target] : views) {
-    EXPECT_FALSE(physics::Linecast(Marker(post) + kUp * 1.6f, Marker(target) + kUp * 1.3f, kSolid)) << target;
+    EXPECT_FALSE(physics::Linecast(Marker(post) + kUp * 1.6f, Marker(target) + kUp * 1.3f, kSolid))
+        << target;
   }
 }
 
