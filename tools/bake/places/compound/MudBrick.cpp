@@ -17,8 +17,12 @@ Mesh Footed(Vec3 size) { return Bottomless(Slab(size + kUp * 0.5f)).Move(kDown *
 Piece Opening(Vec2 size, const Finish& finish, Color color) {
   Piece opening;
   opening.Add(Card(size).Turn(0, 180, 0).Move({0, size.y * 0.5f, 0.04f}).Tint(color), finish);
-  opening.Near(Box({size.x + 0.5f, 0.16f, 0.24f}).Move(kUp * (size.y + 0.08f)).Tint(paint::kDarkWood), kPlanks);
-  return opening.Near(Bottomless(Slab({0.12f, size.y, 0.18f})).Move(kRight * (size.x * 0.5f + 0.05f)).MirrorX(), kPlanks);
+  opening.Near(
+      Box({size.x + 0.5f, 0.16f, 0.24f}).Move(kUp * (size.y + 0.08f)).Tint(paint::kDarkWood),
+      kPlanks);
+  return opening.Near(
+      Bottomless(Slab({0.12f, size.y, 0.18f})).Move(kRight * (size.x * 0.5f + 0.05f)).MirrorX(),
+      kPlanks);
 }
 
 /// Windows on every storey, and the ends of the roof beams.
@@ -40,7 +44,8 @@ Piece Facade(float width, float height, int seed, bool withDoor) {
       }
     }
   }
-  const Mesh beam = Rod({0.6f - width * 0.5f, height - 0.25f, 0}, {0.6f - width * 0.5f, height - 0.25f, 0.45f}, 0.09f, 4);
+  const Mesh beam = Rod({0.6f - width * 0.5f, height - 0.25f, 0},
+                        {0.6f - width * 0.5f, height - 0.25f, 0.45f}, 0.09f, 4);
   return withDoor ? face.Near(Mesh(beam).Repeat(static_cast<int>(width), kRight), kPlanks) : face;
 }
 
@@ -49,7 +54,13 @@ Piece Facade(float width, float height, int seed, bool withDoor) {
 Piece MudWall(float length, float height) {
   Piece wall;
   wall.Solid(Footed({length, height, 0.55f}), kMudBrick);
-  wall.Near(ExtrudeSide({{-0.36f, height - 0.04f}, {0.36f, height - 0.04f}, {0.14f, height + 0.2f}, {-0.14f, height + 0.2f}}, length).Tint(kCoping), kMudBrick);
+  wall.Near(ExtrudeSide({{-0.36f, height - 0.04f},
+                         {0.36f, height - 0.04f},
+                         {0.14f, height + 0.2f},
+                         {-0.14f, height + 0.2f}},
+                        length)
+                .Tint(kCoping),
+            kMudBrick);
   return wall.Solid(Footed({0.7f, height + 0.4f, 0.85f}).Move(kRight * length * 0.5f), kMudBrick);
 }
 
@@ -60,33 +71,48 @@ Piece MudHouse(Vec3 size, int seed) {
   Mesh walls = Footed(size);
   Mesh parapet = BoxBetween({half.x - 0.3f, size.y, -half.z}, {half.x, top, half.z}).MirrorX();
   parapet.Add(BoxBetween({0.3f - half.x, size.y, half.z - 0.3f}, {half.x - 0.3f, top, half.z}));
-  parapet.Add(BoxBetween({kStairGap - half.x, size.y, -half.z}, {half.x - 0.3f, top, 0.3f - half.z}));
+  parapet.Add(
+      BoxBetween({kStairGap - half.x, size.y, -half.z}, {half.x - 0.3f, top, 0.3f - half.z}));
   Piece house;
   const Color wash = Lerp(Color{1.0f, 0.9f, 0.82f}, Color{1.08f, 1.1f, 1.15f}, Hash(seed));
   house.Solid(walls.Add(Bottomless(parapet)).Tint(wash), kMudBrick);
-  house.Put(Facade(size.x, size.y, seed, true), {0, 0, half.z}).Put(Facade(size.x, size.y, seed + 3, false), {0, 0, -half.z}, 180.0f);
+  house.Put(Facade(size.x, size.y, seed, true), {0, 0, half.z})
+      .Put(Facade(size.x, size.y, seed + 3, false), {0, 0, -half.z}, 180.0f);
   house.Put(Facade(size.z, size.y, seed + 6, false), {half.x, 0, 0}, 90.0f);
   return house.Put(Facade(size.z, size.y, seed + 9, false), {-half.x, 0, 0}, -90.0f);
 }
 
 Piece MudArch(float width) {
   const float x = width * 0.5f, outer = x + 1.5f;
-  std::vector<Vec2> outline{{outer, -0.5f}, {outer - 0.15f, 5.6f}, {0.15f - outer, 5.6f}, {-outer, -0.5f}, {-x, -0.5f}};
-  for (int angle = 0; angle <= 180; angle += 30) outline.emplace_back(-x * Cos(angle), 3.0f + 1.5f * Sin(angle));
+  std::vector<Vec2> outline{
+      {outer, -0.5f}, {outer - 0.15f, 5.6f}, {0.15f - outer, 5.6f}, {-outer, -0.5f}, {-x, -0.5f}};
+  for (int angle = 0; angle <= 180; angle += 30)
+    outline.emplace_back(-x * Cos(angle), 3.0f + 1.5f * Sin(angle));
   outline.emplace_back(x, -0.5f);
   Piece arch = Piece().Solid(Extrude(outline, 1.6f), kMudBrick);
   const int merlons = static_cast<int>(outer * 1.6f);
   const Mesh merlon = Bottomless(Slab({0.7f, 0.55f, 1.6f})).Move({0.5f - outer, 5.6f, 0});
-  arch.Add(Mesh(merlon).Repeat(merlons, kRight * (2.0f * outer - 1.0f) / (merlons - 1.0f)).Tint(kCoping), kMudBrick);
+  arch.Add(
+      Mesh(merlon).Repeat(merlons, kRight * (2.0f * outer - 1.0f) / (merlons - 1.0f)).Tint(kCoping),
+      kMudBrick);
   return arch.Put(HangingLamp(), kUp * 4.35f);
 }
 
 Piece MudTower(float height, const std::string& marker) {
-  const Mesh tower = Lathe({{2.6f, -0.5f}, {2.0f, height - 0.6f}, {2.3f, height - 0.3f}, {2.3f, height + 0.4f},
-                            {1.95f, height + 0.4f}, {1.95f, height}, {0, height}}, 8, 20.0f);
+  const Mesh tower = Lathe({{2.6f, -0.5f},
+                            {2.0f, height - 0.6f},
+                            {2.3f, height - 0.3f},
+                            {2.3f, height + 0.4f},
+                            {1.95f, height + 0.4f},
+                            {1.95f, height},
+                            {0, height}},
+                           8, 20.0f);
   Piece piece = Piece().Solid(tower, kMudBrick);
-  piece.Near(Bottomless(Slab({0.7f, 0.4f, 0.34f})).Move({0, height + 0.4f, 1.96f}).Radial(8).Tint(kCoping), kMudBrick);
-  piece.Near(Box({0.2f, 0.9f, 0.2f}).Move({0, height - 1.8f, 1.92f}).Radial(4).Tint(paint::kSoot), kMudBrick);
+  piece.Near(
+      Bottomless(Slab({0.7f, 0.4f, 0.34f})).Move({0, height + 0.4f, 1.96f}).Radial(8).Tint(kCoping),
+      kMudBrick);
+  piece.Near(Box({0.2f, 0.9f, 0.2f}).Move({0, height - 1.8f, 1.92f}).Radial(4).Tint(paint::kSoot),
+             kMudBrick);
   return piece.Mark(marker, kUp * height);
 }
 
@@ -94,17 +120,23 @@ Piece Stall(Color stripes) {
   Piece stall;
   for (int i = 0; i < 6; ++i) {
     const float left = -1.5f + i * 0.5f, right = left + 0.5f;
-    Mesh cloth = Mesh().AddQuad({left, 2.2f, 1.3f}, {right, 2.2f, 1.3f}, {right, 2.65f, -1.0f}, {left, 2.65f, -1.0f});
+    Mesh cloth = Mesh().AddQuad({left, 2.2f, 1.3f}, {right, 2.2f, 1.3f}, {right, 2.65f, -1.0f},
+                                {left, 2.65f, -1.0f});
     cloth.AddTriangle({left, 2.2f, 1.3f}, {left + 0.25f, 1.95f, 1.32f}, {right, 2.2f, 1.3f});
     stall.Add(cloth.TwoSided().Tint(i % 2 ? stripes : Color::Hex(0xF4ECD8)), kCanvas);
   }
-  stall.Near(Post({1.4f, 2.2f, 1.15f}, 0.08f).Add(Post({1.4f, 2.6f, -0.9f}, 0.08f)).MirrorX(), kPlanks);
-  return stall.Solid(Bottomless(Slab({2.7f, 0.9f, 0.8f})).Move({0, 0, 0.6f}), kPlanks).Put(Jars(), {-0.6f, 0.9f, 0.6f}, 0.0f, 0.45f);
+  stall.Near(Post({1.4f, 2.2f, 1.15f}, 0.08f).Add(Post({1.4f, 2.6f, -0.9f}, 0.08f)).MirrorX(),
+             kPlanks);
+  return stall.Solid(Bottomless(Slab({2.7f, 0.9f, 0.8f})).Move({0, 0, 0.6f}), kPlanks)
+      .Put(Jars(), {-0.6f, 0.9f, 0.6f}, 0.0f, 0.45f);
 }
 
 Piece Jars() {
-  const Mesh jar = Lathe({{0.16f, 0}, {0.34f, 0.5f}, {0.14f, 0.8f}, {0.2f, 0.9f}, {0, 0.78f}}, 6, 65.0f);
-  return Piece().Near(Mesh(jar).Add(Mesh(jar).Scale(0.7f).Move({0.58f, 0, 0.12f})).Tint(Color::Hex(0xD0804C)), kCanvas);
+  const Mesh jar =
+      Lathe({{0.16f, 0}, {0.34f, 0.5f}, {0.14f, 0.8f}, {0.2f, 0.9f}, {0, 0.78f}}, 6, 65.0f);
+  return Piece().Near(
+      Mesh(jar).Add(Mesh(jar).Scale(0.7f).Move({0.58f, 0, 0.12f})).Tint(Color::Hex(0xD0804C)),
+      kCanvas);
 }
 
 }  // namespace bake

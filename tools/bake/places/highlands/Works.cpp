@@ -13,10 +13,13 @@ Piece Cliff(float length, float height, int seed, Color color) {
     const float thickness = height / kBeds;
     const float width = length * (0.68f + 0.1f * Hash(seed, bed));
     const auto ring = [&](float y, float scale) {
-      return Ring({0.0f, y, -2.6f - bed * 0.8f}, Vec2(width, 3.0f) * scale, 6, Euler(0, Hash(bed, seed) * 20.0f - 10.0f, 0));
+      return Ring({0.0f, y, -2.6f - bed * 0.8f}, Vec2(width, 3.0f) * scale, 6,
+                  Euler(0, Hash(bed, seed) * 20.0f - 10.0f, 0));
     };
-    Mesh slab = Loft({ring(thickness * bed - 1.5f, 1.0f), ring(thickness * (bed + 0.85f), 1.04f), ring(thickness * (bed + 1), 0.85f)});
-    slab.Remove([&](Vec3, Vec3 normal) { return normal.y < -0.9f; }).Roughen(0.7f, 3.0f, seed + bed);
+    Mesh slab = Loft({ring(thickness * bed - 1.5f, 1.0f), ring(thickness * (bed + 0.85f), 1.04f),
+                      ring(thickness * (bed + 1), 0.85f)});
+    slab.Remove([&](Vec3, Vec3 normal) { return normal.y < -0.9f; })
+        .Roughen(0.7f, 3.0f, seed + bed);
     face.Add(slab.Tint(color.Scaled(0.9f + 0.16f * Hash(bed, 2))));
   }
   return Piece().Solid(face, kRock);
@@ -30,9 +33,13 @@ Piece Bridge(float length, float width, float drop) {
   bridge.Solid(Slab({width, 0.3f, length}).Move(kDown * 0.3f), kPlanks);
   Mesh trestle = Beam({x + drop * 0.12f, -drop, start}, {x, 1.2f, start}, 0.3f, 0.3f);
   trestle.Add(Beam({x, -0.6f, start}, {-x - drop * 0.08f, -drop * 0.7f, start}, 0.14f, 0.2f));
-  Mesh truss = Beam({x, 1.1f, start}, {x, 1.1f, -start}, 0.14f, 0.16f).Add(Beam({x, -0.45f, start}, {x, -0.45f, -start}, 0.3f, 0.4f));
-  bridge.Add(truss.Add(trestle.Repeat(bays + 1, kForward * bay)).MirrorX().Tint(paint::kDarkWood), kPlanks);
-  const Mesh brace = Beam({x, 0, start}, {x, 1.05f, start + bay * 0.5f}, 0.1f, 0.12f).Add(Beam({x, 1.05f, start + bay * 0.5f}, {x, 0, start + bay}, 0.1f, 0.12f));
+  Mesh truss = Beam({x, 1.1f, start}, {x, 1.1f, -start}, 0.14f, 0.16f)
+                   .Add(Beam({x, -0.45f, start}, {x, -0.45f, -start}, 0.3f, 0.4f));
+  bridge.Add(truss.Add(trestle.Repeat(bays + 1, kForward * bay)).MirrorX().Tint(paint::kDarkWood),
+             kPlanks);
+  const Mesh brace =
+      Beam({x, 0, start}, {x, 1.05f, start + bay * 0.5f}, 0.1f, 0.12f)
+          .Add(Beam({x, 1.05f, start + bay * 0.5f}, {x, 0, start + bay}, 0.1f, 0.12f));
   bridge.Near(Mesh(brace).Repeat(bays, kForward * bay).MirrorX(), kPlanks);
   return bridge.Fence(Slab({0.3f, 4.0f, length}).Move(kRight * x).MirrorX());
 }
@@ -40,26 +47,49 @@ Piece Bridge(float length, float width, float drop) {
 Piece Timbering(float width, float height) {
   const float x = width * 0.5f;
   Piece set;
-  set.Solid(Beam({x, -0.2f, 0}, {x - 0.15f, height, 0}, 0.3f, 0.3f).MirrorX().Tint(paint::kDarkWood), kPlanks);
+  set.Solid(
+      Beam({x, -0.2f, 0}, {x - 0.15f, height, 0}, 0.3f, 0.3f).MirrorX().Tint(paint::kDarkWood),
+      kPlanks);
   set.Add(Box({width + 0.5f, 0.32f, 0.36f}).Move(kUp * height), kPlanks);
-  return set.Near(Beam({x - 0.15f, height - 0.9f, 0}, {x - 1.0f, height - 0.1f, 0}, 0.16f, 0.16f).MirrorX(), kPlanks);
+  return set.Near(
+      Beam({x - 0.15f, height - 0.9f, 0}, {x - 1.0f, height - 0.1f, 0}, 0.16f, 0.16f).MirrorX(),
+      kPlanks);
 }
 
 Piece Rails(float length) {
   const int sleepers = std::max(1, static_cast<int>(length / 0.9f));
   const float step = length / sleepers;
-  const auto withoutEnds = [](Mesh mesh) { return Bottomless(mesh.Remove([](Vec3, Vec3 n) { return std::abs(n.x) > 0.9f; })); };
-  const Mesh sleeper = withoutEnds(Slab({1.3f, 0.06f, 0.22f})).Turn(0, 90, 0).Move(kRight * (step - length) * 0.5f);
-  Piece track = Piece().Near(Mesh(sleeper).Repeat(sleepers, kRight * step).Tint(paint::kDarkWood), kPlanks);
-  return track.Add(withoutEnds(Slab({length, 0.14f, 0.06f})).Move({0, 0, 0.42f}).Radial(2).Tint(Color::Hex(0x948C84)), kSteel);
+  const auto withoutEnds = [](Mesh mesh) {
+    return Bottomless(mesh.Remove([](Vec3, Vec3 n) { return std::abs(n.x) > 0.9f; }));
+  };
+  const Mesh sleeper =
+      withoutEnds(Slab({1.3f, 0.06f, 0.22f})).Turn(0, 90, 0).Move(kRight * (step - length) * 0.5f);
+  Piece track =
+      Piece().Near(Mesh(sleeper).Repeat(sleepers, kRight * step).Tint(paint::kDarkWood), kPlanks);
+  return track.Add(withoutEnds(Slab({length, 0.14f, 0.06f}))
+                       .Move({0, 0, 0.42f})
+                       .Radial(2)
+                       .Tint(Color::Hex(0x948C84)),
+                   kSteel);
 }
 
 Piece MineCart() {
   Piece cart;
-  const Mesh tub = Lathe({{0, 0.4f}, {0.6f, 0.4f}, {0.76f, 1.15f}, {0.82f, 1.15f}, {0.82f, 1.24f}, {0.7f, 1.24f}, {0.66f, 1.0f}}, 4, 10.0f);
+  const Mesh tub = Lathe({{0, 0.4f},
+                          {0.6f, 0.4f},
+                          {0.76f, 1.15f},
+                          {0.82f, 1.15f},
+                          {0.82f, 1.24f},
+                          {0.7f, 1.24f},
+                          {0.66f, 1.0f}},
+                         4, 10.0f);
   cart.Add(Mesh(tub).Scale({1.5f, 1.0f, 1.0f}), kRust).Block(Slab({1.7f, 1.24f, 1.1f}), kRust);
   cart.Add(Rock({1.7f, 0.8f, 1.1f}, 3, 0).Move(kUp * 1.05f).Tint(Color::Hex(0x787068)), kRock);
-  return cart.Near(Rod({0.45f, 0.32f, 0.38f}, {0.45f, 0.32f, 0.5f}, 0.2f, 7).MirrorX().Radial(2).Tint(paint::kGunmetal), kSteel);
+  return cart.Near(Rod({0.45f, 0.32f, 0.38f}, {0.45f, 0.32f, 0.5f}, 0.2f, 7)
+                       .MirrorX()
+                       .Radial(2)
+                       .Tint(paint::kGunmetal),
+                   kSteel);
 }
 
 Piece LampString(Vec3 from, Vec3 to, float spacing) {
@@ -76,13 +106,19 @@ Piece LampString(Vec3 from, Vec3 to, float spacing) {
 
 Piece Shelves(int seed) {
   Piece shelves;
-  shelves.Add(Slab({2.4f, 0.06f, 0.7f}).Move(kUp * 0.25f).Repeat(3, kUp * 0.8f).Add(Slab({0.07f, 2.1f, 0.72f}).Move(kRight * 1.2f).MirrorX()), kPlanks);
+  shelves.Add(Slab({2.4f, 0.06f, 0.7f})
+                  .Move(kUp * 0.25f)
+                  .Repeat(3, kUp * 0.8f)
+                  .Add(Slab({0.07f, 2.1f, 0.72f}).Move(kRight * 1.2f).MirrorX()),
+              kPlanks);
   for (int i = 0; i < 6; ++i) {
     const float pick = Hash(i, seed);
     if (pick < 0.2f) continue;
-    Piece stock = pick < 0.6f ? Crate(Vec3(0.56f)) : Case({0.85f, 0.4f, 0.48f}, paint::kOlive, Sign::Bullets);
+    Piece stock =
+        pick < 0.6f ? Crate(Vec3(0.56f)) : Case({0.85f, 0.4f, 0.48f}, paint::kOlive, Sign::Bullets);
     stock.obstacles.clear();
-    shelves.Put(stock.NearOnly(), {i % 2 * 1.1f - 0.55f, 0.31f + i / 2 * 0.8f, 0}, pick * 16.0f - 8.0f);
+    shelves.Put(stock.NearOnly(), {i % 2 * 1.1f - 0.55f, 0.31f + i / 2 * 0.8f, 0},
+                pick * 16.0f - 8.0f);
   }
   return shelves.Block(Slab({2.4f, 2.1f, 0.7f}), kPlanks);
 }
