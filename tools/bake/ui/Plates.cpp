@@ -17,7 +17,7 @@ Painter Pixels(int side) { return {side, side, static_cast<float>(side)}; }
 void Plate(const std::string& path, int side, float cut) {
   const Figure plate = CutSquare(side, cut);
   Pixels(side)
-      .Fill(plate, Downwards(0, Grey(1.0f), side, Grey(0.84f)))
+      .Fill(plate, Downwards(0, Grey(1.0f), side, Grey(0.96f)))
       .Fill(plate.Grown(-2), Downwards(0, Grey(0.86f), side, Grey(0.72f)))
       .Save(path);
 }

@@ -8,8 +8,8 @@
 //   AddTitleBar(screen, "Shop").back.onClick.Add(shop, &Shop::Close);
 //   Object& card = AddPanel(screen, "Card", Center({0, -20}, {520, 360}));
 //   shop.price = AddText(card, "Price", Top({0, 40}, {300, 40}), "", kNumber);
-//   AddPrimaryButton(card, "Buy", Bottom({0, 24}, kButtonSize), "Buy").onClick.Add(shop,
-//   &Shop::Buy);
+//   Button& buy = AddPrimaryButton(card, "Buy", Bottom({0, 24}, kButtonSize), "Buy");
+//   buy.onClick.Add(shop, &Shop::Buy);
 
 #include "content/screens/kit/Basics.h"
 #include "content/screens/kit/Controls.h"

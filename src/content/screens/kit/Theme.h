@@ -6,15 +6,15 @@
 namespace game::kit {
 
 inline constexpr Color kNight = Color::Hex(0x0C1015);  ///< Behind everything.
-inline constexpr Color kPanel = Color::Hex(0x1D2630, 0.96f);
-inline constexpr Color kRaised = Color::Hex(0x2C3845);        ///< Cards and rows on a panel.
+inline constexpr Color kPanel = Color::Hex(0x232E3A, 0.96f);
+inline constexpr Color kRaised = Color::Hex(0x364555);        ///< Cards and rows on a panel.
 inline constexpr Color kSunken = Color::Hex(0x0E1318);        ///< Tracks, fields and wells.
-inline constexpr Color kSteel = Color::Hex(0x465768);         ///< Secondary buttons, rules.
+inline constexpr Color kSteel = Color::Hex(0x4C5F72);         ///< Secondary buttons, rules.
 inline constexpr Color kGlass = Color::Hex(0x0C1015, 0.58f);  ///< Plates over the game.
 inline constexpr Color kAmber = Color::Hex(0xFFB020);
 inline constexpr Color kInk = Color::Hex(0x1A1405);  ///< Text on amber.
 inline constexpr Color kPaper = Color::Hex(0xEEF2F5);
-inline constexpr Color kMuted = Color::Hex(0x9AA9B8);
+inline constexpr Color kMuted = Color::Hex(0xA5B3C1);
 inline constexpr Color kGood = Color::Hex(0x7CC950);
 inline constexpr Color kDanger = Color::Hex(0xE5483C);
 
