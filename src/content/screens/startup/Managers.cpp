@@ -1,5 +1,6 @@
 #include "content/screens/startup/Managers.h"
 
+#include "content/screens/ads/AdScreens.h"
 #include "content/screens/kit/Kit.h"
 #include "engine/audio/AudioSource.h"
 #include "foundation/startup/Preferences.h"
@@ -53,6 +54,7 @@ Prefab ManagersPrefab() {
             managers.KeepAcrossScenes();
             AddStatistics(managers);
             managers.Add<Preferences>();
+            AddAdServices(managers);
           }};
 }
 

@@ -1,0 +1,111 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/Application.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class PrefsTest : public EngineTest {
+ protected:
+  /// Runs `body` in a child process that has the store open, and then kills that process.
+  void RunAndKill(const std::function<void()>& body) {
+    prefs::Close();
+    const pid_t child = fork();
+    if (child == 0) {
+      prefs::Open(dataFolder());
+      body();
+      raise(SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+    prefs::Open(dataFolder());
+  }
+};
+
+TEST_F(PrefsTest, ValuesKeepTheirTypeAcrossARestart) {
+  prefs::SetInt("int", -7);
+  prefs::SetFloat("whole float", 2.0f);
+  prefs::SetFloat("float", 0.1f);
+  prefs::SetString("digits", "12");
+  prefs::SetString("'; DROP TABLE prefs; --", "");
+  prefs::SetInt("deleted", 1);
+  prefs::Flush();
+  prefs::Delete("deleted");
+  prefs::Open(dataFolder());
+
+  EXPECT_EQ(prefs::GetInt("int"), -7);
+  EXPECT_EQ(prefs::GetFloat("whole float"), 2.0f);
+  EXPECT_EQ(prefs::GetFloat("float"), 0.1f);
+  EXPECT_EQ(prefs::GetString("digits"), "12");
+  EXPECT_EQ(prefs::GetInt("digits", 5), 5);
+  EXPECT_EQ(prefs::GetString("'; DROP TABLE prefs; --", "unset"), "");
+  EXPECT_FALSE(prefs::Has("deleted"));
+
+  prefs::DeleteAll();
+  prefs::Open(dataFolder());
+  EXPECT_FALSE(prefs::Has("int"));
+}
+
+TEST_F(PrefsTest, AKilledProcessKeepsWhatWasFlushedOrSentToTheBackground) {
+  RunAndKill([] {
+    prefs::SetInt("flushed", 1);
+    prefs::Flush();
+    prefs::SetInt("background", 1);
+    app::SetInBackground(true);
+    prefs::SetInt("unsaved", 1);
+  });
+  EXPECT_TRUE(prefs::Has("flushed"));
+  EXPECT_TRUE(prefs::Has("background"));
+  EXPECT_FALSE(prefs::Has("unsaved"));
+}
+
+TEST_F(PrefsTest, AFlushThatFailsIsMadeUpForByTheNext) {
+  RunAndKill([] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{0, room.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    prefs::SetInt("cash", 500);
+    const bool saved = prefs::Flush();
+    setrlimit(RLIMIT_FSIZE, &room);
+    prefs::SetString("first flush", saved ? "worked" : "failed");
+    prefs::Flush();
+  });
+  EXPECT_EQ(prefs::GetString("first flush"), "failed");
+  EXPECT_EQ(prefs::GetInt("cash"), 500);
+}
+
+TEST_F(PrefsTest, EachDamagedFileIsKeptAside) {
+  for (const std::string number : {"1", "2"}) {
+    prefs::Close();
+    const std::string rubbish(5000, number[0]);
+    files::Write(files::InDataFolder("prefs.db"), rubbish);
+    prefs::Open(dataFolder());
+    EXPECT_EQ(files::Read(files::InDataFolder("prefs.db.damaged" + number)), rubbish);
+  }
+  EXPECT_TRUE(Logged("damaged"));
+  prefs::SetInt("cash", 1);
+  EXPECT_TRUE(prefs::Flush());
+}
+
+TEST_F(PrefsTest, ASecondCopyOfTheGameIsTurnedAway) {
+  const auto secondCopy = [this] {
+    try {
+      prefs::Open(dataFolder());
+    } catch (const std::runtime_error& error) {
+      std::fputs(error.what(), stderr);
+      std::_Exit(1);
+    }
+  };
+  EXPECT_EXIT(secondCopy(), ::testing::ExitedWithCode(1), "already running");
+}
+
+}  // namespace
+}  // namespace engine

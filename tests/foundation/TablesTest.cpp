@@ -1,0 +1,167 @@
+#include <set>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Plist.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Resources.h"
+#include "foundation/GameState.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/tables/MissionDetails.h"
+#include "foundation/tables/WeaponProperties.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+class TablesTest : public EngineTest {
+ protected:
+  /// Puts a table of the test's own in place of a shipped one.
+  void Ship(std::string_view resource, const Value& root) {
+    files::Write(files::InDataFolder(fmt::format("{}.plist", resource)), plist::Write(root));
+    resources::AddFolder(dataFolder());
+  }
+};
+
+TEST_F(TablesTest, ShippedWeaponsCanAllBeBoughtUpgradedAndHandedOut) {
+  const WeaponProperties& table = WeaponProperties::GetInstance();
+  std::set<int> places;
+  int firstRunCash = 0;
+  for (const auto& [key, entry] : table.weaponsConfiguration.members()) {
+    SCOPED_TRACE(key);
+    const WeaponProperties::Weapons weapon = table.GetWeaponProperties(key).value();
+    EXPECT_EQ(NameOf(static_cast<AllGuns>(weapon.usedGameIndex)), key);
+    EXPECT_EQ(weapon.upgradeCurrency, weapon.currency);
+    ASSERT_GE(weapon.maxUpgrades, 1);
+    // An unbought weapon is one step below its first level.
+    const auto unbought = [&](auto first, auto last) {
+      return first - (last - first) / weapon.maxUpgrades;
+    };
+    EXPECT_GT(unbought(weapon.RNGi, weapon.RNGf), 0);
+    EXPECT_GT(unbought(weapon.DMGi, weapon.DMGf), 0);
+    EXPECT_GT(unbought(weapon.BPRi, weapon.BPRf), 0);
+    EXPECT_GT(unbought(weapon.accuracyMin, weapon.accuracyMax), 0);
+    places.insert(weapon.order);
+    if (weapon.order >= 2) continue;
+    EXPECT_EQ(weapon.currency, WeaponProperties::kCash);
+    firstRunCash += weapon.price;
+  }
+  EXPECT_EQ(places.size(), 12u);
+  EXPECT_LE(firstRunCash, 350) << "the shop's tutorial makes the player buy the first two";
+  EXPECT_EQ(table.GetWeaponName("Knife"), "No Name") << "an entry would replace the knife's damage";
+  for (int level = 1; level <= 4; ++level) {
+    EXPECT_TRUE(table.GetGrenadeProperties(level));
+    EXPECT_GT(table.GetArmorProperties(level).value().Health, 0.0f);
+  }
+  EXPECT_FALSE(table.GetGrenadeProperties(0));
+}
+
+TEST_F(TablesTest, ShippedMissionsAreInOrderTranslatedAndInThreeChapters) {
+  const LocalizationTable& terms = GameState::GetInstance().allLocalizationData;
+  const MissionDetails& table = MissionDetails::GetInstance();
+  ASSERT_EQ(table.missionsList.size(), 40u);
+  for (const MissionDetails::Mission& mission : table.missionsList) {
+    SCOPED_TRACE(mission.title);
+    EXPECT_EQ(table.GetMissionNumberFromEnum(mission.enumValue), NumberOf(mission.enumValue));
+    const auto [chapter, index] = table.GetMissionChapterAndIndex(mission.missionIndex);
+    EXPECT_EQ(table.GetSequenceNumber(chapter, index), mission.missionIndex);
+    EXPECT_GT(mission.playerHealth, 0);
+    EXPECT_EQ(mission.videoName, "");
+    EXPECT_TRUE(terms.Find(mission.title));
+    EXPECT_TRUE(terms.Find(mission.description));
+  }
+  EXPECT_EQ(table.GetSequenceNumber(1, 0), 24);
+  EXPECT_EQ(table.GetSequenceNumber(2, 0), 36);
+  ASSERT_EQ(table.starsQualificationsList.size(), 3u);
+  EXPECT_EQ(table.starsQualificationsList[0], 0);
+  EXPECT_EQ(table.missionsList[6].imageFileName, "SL_07");
+  EXPECT_EQ(table.missionsList[31].latLong, "32° 22\" N, 69° 21\" E");
+}
+
+TEST_F(TablesTest, AFaultyWeaponTableIsLoggedByFileAndKey) {
+  Value weapons = plist::Load("Plists/WeaponsConfigurations")["Weapons"];
+  Value rifle = weapons["M4"];
+  rifle.Set("Price", "1.5");
+  weapons.Set("M4", rifle);
+  Ship("Plists/WeaponsConfigurations", Value::Dictionary({{"Weapons", weapons}}));
+
+  const WeaponProperties& table = WeaponProperties::GetInstance();
+  EXPECT_FALSE(table.GetWeaponProperties("M4"));
+  EXPECT_TRUE(table.GetWeaponProperties("Mp5"));
+  EXPECT_FALSE(table.GetArmorProperties(1));
+  EXPECT_TRUE(Logged("Plists/WeaponsConfigurations, Weapons/M4: \"Price\" is not a whole number"));
+  EXPECT_TRUE(Logged("Plists/WeaponsConfigurations: \"Armor\" is missing"));
+  EXPECT_EQ(TakeErrors().size(), 3u);
+}
+
+TEST_F(TablesTest, FaultyMissionsKeepTheirPlaceButJoinNoChapter) {
+  const auto mission = [](const char* id, Value chapter) {
+    return Value::Dictionary({{"enumValue", id},
+                              {"Title", "T"},
+                              {"Description", "D"},
+                              {"reward", "1"},
+                              {"playerHealth", 100},
+                              {"chapter", chapter}});
+  };
+  Ship("Plists/MissionConfigurations",
+       Value::Dictionary(
+           {{"totalChapters", 2},
+            {"Chapters", Value::List()},
+            {"Missions", Value::List({mission("k_Nowhere", 0), mission("k_TunnelDark", 3),
+                                      mission("k_TunnelBombs", "2")})}}));
+
+  const MissionDetails& table = MissionDetails::GetInstance();
+  EXPECT_EQ(TakeErrors().size(), 2u);
+  EXPECT_EQ(table.GetMissionNumberFromEnum(AllMissions::k_TunnelBombs), 3);
+  EXPECT_EQ(table.GetMissionNumberFromEnum(AllMissions::k_Tutorial), -1);
+  EXPECT_EQ(table.missionsList[2].SpriteNo, 1);
+  EXPECT_EQ(table.GetMissionChapterAndIndex(2).chapter, 1);
+  for (const int position : {-1, 0, 1, 3}) {
+    EXPECT_EQ(table.GetMissionChapterAndIndex(position), MissionDetails::ChapterAndIndex{});
+  }
+}
+
+TEST_F(TablesTest, SectorsShareTheTablesWavesAndFaultyOnesAreSkipped) {
+  const Value sectors = Value::List(
+      {Value::Dictionary({{"cornerPosition", "1.5, 2,-3,4"}, {"Terrorists", Value::List()}}),
+       "no sector", Value::Dictionary({{"cornerPosition", "7,x"}})});
+  Ship(GameState::kConfigurationResource,
+       Value::Dictionary(
+           {{"Endless", Value::Dictionary({{"Sectors", sectors}})}, {"List", Value::List()}}));
+  const GameState& state = GameState::GetInstance();
+
+  const std::vector<GameState::SectorData> read = state.GetEndlessData("Endless");
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].cornerPosition, Vec3(1.5f, 2.0f, -3.0f));
+  EXPECT_EQ(read[0].randomWaves,
+            &(*state.GetLevelData("Endless"))["Sectors"].items()[0]["Terrorists"]);
+  EXPECT_EQ(read[1].cornerPosition, Vec3(7.0f, 0.0f, 0.0f));
+  EXPECT_EQ(read[1].randomWaves, nullptr);
+  EXPECT_EQ(state.GetLevelData("List"), nullptr);
+  EXPECT_TRUE(state.GetEndlessData("Unknown").empty());
+  EXPECT_EQ(TakeErrors().size(), 3u);
+}
+
+TEST_F(TablesTest, GameStateRestoresWeaponsAndCountsTheCampaignStarsOfItsMode) {
+  prefs::SetInt(keys::kPrimaryWeapon, 16);
+  prefs::SetInt("rewardsHeroic1", 2);
+  prefs::SetInt("rewardsHeroic36", 3);
+  prefs::SetInt("rewardsHeroic37", 3);
+  prefs::SetInt("rewardsLegendary5", 1);
+  GameState& state = GameState::GetInstance();
+
+  EXPECT_EQ(state.primaryWeapon, AllGuns::M4_3);
+  EXPECT_EQ(state.secondaryWeapon, AllGuns::M1911);
+  EXPECT_EQ(state.GetTotalStarsForCurrentMode(), 5);
+  state.currentGameMode = "Legendary";
+  EXPECT_EQ(state.GetTotalStarsForCurrentMode(), 1);
+
+  for (const int noMission : {-1, 0, 41}) EXPECT_EQ(GameState::SceneName(noMission), "GamePlay4");
+  EXPECT_EQ(GameState::SceneName(40), "GamePlay8");
+  EXPECT_EQ(GameState::GetGun(11), AllGuns::M1911);
+  EXPECT_EQ(GameState::GetIndex(AllGuns::M1911S), 0);
+  EXPECT_EQ(Parse<AllMissions>("k_None"), AllMissions::k_None);
+  EXPECT_EQ(NameOf(static_cast<AllGuns>(21)), "21");
+}
+
+}  // namespace
+}  // namespace game
