@@ -32,8 +32,11 @@ inline constexpr int kSoldier = 22;
 inline constexpr int kRadar = 23;
 /// Drawn by no camera.
 inline constexpr int kInvisible = 24;
+/// The bones of the dead, at which nobody aims.
+inline constexpr int kCorpse = 25;
 /// Head colliders, and hostages.
 inline constexpr int kHead = 26;
+inline constexpr int kRocket = 27;
 inline constexpr int kGrenade = 28;
 /// Training targets, protected targets and the vehicles that enemies aim at.
 inline constexpr int kTarget = 29;

@@ -15,6 +15,8 @@ class BossAI final : public Component, public RouteWalker {
   float runSpeed = 6.0f;
   float walkSpeed = 1.0f;
   float runDistance = 25.0f;
+  float rotationSpeed = 5.0f;
+  Handle<Object> shootPointObject;  ///< His eye.
   Handle<Animator> objectWithAnims;
 
   EnemyState enemyState = EnemyState::Idle;
@@ -22,6 +24,9 @@ class BossAI final : public Component, public RouteWalker {
 
   void EnableFlee();
   void StartPatrol();
+  bool CanSeeTarget() const;
+  /// One step without the navigation mesh; true when he is there.
+  bool MoveTowards(Vec3 position);
 
  private:
   void Awake() override;
@@ -31,6 +36,8 @@ class BossAI final : public Component, public RouteWalker {
   void ChooseGait();
   void PassWaypoint();
   void StandStill();
+  void SetPose(int state);
+  float speedAmt() const { return walkOnPatrol ? walkSpeed : runSpeed; }
 
   Handle<NavAgent> agent_;
 };

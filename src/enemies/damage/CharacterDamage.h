@@ -35,8 +35,7 @@ class CharacterDamage final : public Component {
 
  private:
   void Start() override;
-  bool KillingBlow(SoldierAI* soldier, float damage);
-  void PlayDeathSound() const;
+  void Kill(SoldierAI& soldier, float damage);
   void LeaveReplacement();
   void PushReplacement(Object& body) const;
   void LeaveRagdoll();

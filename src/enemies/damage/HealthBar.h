@@ -1,23 +1,21 @@
 #pragma once
 
-#include <functional>
-
 #include "foundation/Common.h"
+
+namespace engine {
+class Image;
+}
 
 namespace game {
 
-/// The bar that floats over someone once he has been hit. It faces the camera.
+/// The bar that floats over someone once he has been hit.
 class HealthBar final : public Component {
  public:
-  /// Paints the bar; bound by whoever builds it.
-  std::function<void(float fill, Color color)> paint;
+  Handle<Image> healthBarImage;
 
   void Show() { object().SetActive(true); }
-  /// From 0 to 1.
+  /// From 0 to 1. It turns from yellow to red at a half.
   void SetFill(float fill);
-
- private:
-  void LateUpdate() override;
 };
 
 }  // namespace game

@@ -4,6 +4,11 @@
 
 namespace game {
 
+class ObjectivesManager;
+
+/// Seconds from the killing blow to the fall.
+inline constexpr float kDeathDelay = 0.25f;
+
 /// How an enemy was hit, which decides what his death is worth.
 class KillRecord {
  public:
@@ -24,6 +29,6 @@ class KillRecord {
 /// Counts one death towards the mission's total and the current wave.
 void CountDeath();
 /// Counts one of the enemies whose deaths are the mission's first objective, and says so.
-void CountObjectiveKill(std::string_view term, int& died, int total);
+void CountObjectiveKill(std::string_view term, int ObjectivesManager::*died, int ObjectivesManager::*total);
 
 }  // namespace game

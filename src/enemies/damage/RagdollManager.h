@@ -9,7 +9,6 @@ namespace game {
 class RagdollManager final : public Component {
  public:
   Handle<Collider> mainParent;  ///< On the soldier's root, which dies with him.
-  Handle<Collider> head;
   Handle<Object> muzzle;
   float waitDeathTimer = 5.0f;
   float bodyFadeTime = 10.0f;
@@ -21,8 +20,10 @@ class RagdollManager final : public Component {
   Routine Decay();
 };
 
-/// Stops a body's animation and lets its bones fall, going on at `velocity`.
-void GoLimp(Object& body, Vec3 velocity = kZero);
+/// Stops a body's animation and lets its bones fall. Nobody aims at it any more.
+void GoLimp(Object& body);
+/// Tips a limp body away from its attacker, or backwards if he is where it stands.
+void ToppleBody(Object& body, Vec3 velocity, Vec3 attackerPos);
 /// Moves a body under the scene's "DeadBodies".
 void LayWithTheDead(Object& body);
 

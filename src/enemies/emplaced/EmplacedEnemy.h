@@ -41,6 +41,7 @@ class EmplacedEnemy : public Component, public EnemyGun, public KillRecord {
  protected:
   /// One shot with its tracer.
   void Shoot();
+  void EndShot();
   void ShowMuzzle(bool shown);
   float DistanceToTarget() const;
 
@@ -53,7 +54,8 @@ class EmplacedEnemy : public Component, public EnemyGun, public KillRecord {
 
   virtual void StartShooting() = 0;
   virtual void DieStats() = 0;
-  virtual void LeaveGun() = 0;
+  /// `ground` is what he stood on: a car, or null.
+  virtual void LeaveGun(Object* ground) = 0;
   /// In every frame without a target to fire at.
   virtual void Rest() {}
   virtual bool MayChangePose() const { return true; }

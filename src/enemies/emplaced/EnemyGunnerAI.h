@@ -12,7 +12,7 @@ class EnemyGunnerAI final : public EmplacedEnemy {
  private:
   void StartShooting() override;
   void DieStats() override;
-  void LeaveGun() override;
+  void LeaveGun(Object* ground) override;
   void Rest() override;
   Routine Volley();
   void AlertSoldiers();

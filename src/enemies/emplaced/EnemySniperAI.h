@@ -9,7 +9,7 @@ class EnemySniperAI final : public EmplacedEnemy {
  private:
   void StartShooting() override;
   void DieStats() override;
-  void LeaveGun() override;
+  void LeaveGun(Object* ground) override;
   bool MayChangePose() const override;
   Routine AimedShot();
 };

@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// A blast pushes as if it came from this far under the ground.
+inline constexpr float kBlastLift = 3.0f;
+
 /// A prop with a blast of its own, which hurts only what has a clear line to it.
 class BlastProp : public Component {
  public:
@@ -26,9 +29,13 @@ class BlastProp : public Component {
 
  private:
   virtual float DamageAt(float distance) const = 0;
+  bool Exposed(const Object& victim, Vec3 position, Vec3 origin) const;
+  void Hurt(Object& victim, int layer, float damage) const;
 };
 
 /// Damages the barrel, explosive prop or proximity mine on an object.
 void DamageExplosive(Object& object, float damage);
+/// Plays on the prop's AudioSource, at a random pitch that also sinks in slow motion.
+void SoundBlast(const Object& prop, const Sound& sound, float lowestPitch);
 
 }  // namespace game

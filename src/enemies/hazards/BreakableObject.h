@@ -25,8 +25,8 @@ class BreakableObject final : public Component {
  private:
   void Update() override;
   void Explode();
-  void Blast(Collider& collider);
-  void BlastBone(RigidBody& bone);
+  void Blast(Object& victim);
+  void BlastPerson(RigidBody& chest);
   void ClearAway();
 
   Handle<Object> explosionInstance_;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Contacts.h"
 #include "foundation/Common.h"
+#include "player/character/Usable.h"
 
 namespace game {
 
@@ -24,9 +25,9 @@ class MonsterTrigger final : public Ambush, public TriggerListener {
 };
 
 /// Sprung by the player using the item.
-class MonsterItemTrap final : public Ambush {
+class MonsterItemTrap final : public Ambush, public Usable {
  public:
-  void ActivateObject() { ShowAll(true); }
+  void ActivateObject() override { ShowAll(true); }
 };
 
 }  // namespace game

@@ -44,7 +44,7 @@ class CoverSoldier : public SoldierAI {
 
  protected:
   void Start() override;
-  void Enter(EnemyState state, int pose);
+  void Enter(EnemyState state, int statePose);
   bool NoticesTrouble();
   /// The step of the states Patrol and StandWatch.
   virtual void GuardStep() {}
@@ -67,6 +67,8 @@ class CoverSoldier : public SoldierAI {
   bool FiringStep(float length);
   void FireRocket();
 
+  /// The last spot that did not serve. It would be offered again at once, and he would never fire.
+  Handle<CoverParent> exposedSpot_;
   float delay_ = 0.0f;       ///< Seconds since he began to aim.
   float wait_ = 0.0f;        ///< Seconds into the burst.
   float coverCount_ = 0.0f;  ///< Seconds hidden.

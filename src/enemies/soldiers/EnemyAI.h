@@ -2,6 +2,7 @@
 
 #include "enemies/routes/RouteWalker.h"
 #include "enemies/soldiers/SoldierAI.h"
+#include "engine/physics/CharacterController.h"
 
 namespace game {
 
@@ -43,26 +44,28 @@ class EnemyAI final : public SoldierAI, public RouteWalker, public ControllerLis
   void DecaySightRange();
   void WarnOfBomber() const;
   bool alive() const;
+  bool fighting() const;
 
   Routine StandWatch();
   Routine LookAround();
   Routine Patrol();
-  void GoToWatch(int pose);
+  void GoToWatch(int standingPose);
   void GoToPatrol();
-  bool MayAttack() const;
   bool NoticesTrouble();
-  bool Falls();
-  void MoveTowards(Vec3 point, float speed);
-
-  Routine AttackPlayer();
   Routine Engage();
+
+  /// Every order to attack starts one more of these, beside those that already run.
+  Routine AttackPlayer();
+  Routine CloseInAndFire();
   Routine WatchInstead();
   Routine Shoot();
   Routine SuicideAttack();
   void StartAttack();
+  void StartFinalRun();
   void UpdateChaseDestination();
+  void KeepTargetInSight();
   void Chase();
-  void GiveUp(int pose);
+  void GiveUp(int standingPose);
   void Detonate();
 
   bool ready_ = false;  ///< Start has run.
@@ -70,7 +73,7 @@ class EnemyAI final : public SoldierAI, public RouteWalker, public ControllerLis
   float minAttackRange_ = 0.0f;
   float timeout_ = 3.0f;  ///< Seconds that a bomber runs on with his target out of sight.
   int patrolCount_ = 0;
-  int pendingAttacks_ = 0;  ///< Ordered before the start.
+  bool attackOrdered_ = false;  ///< Before the start.
 };
 
 }  // namespace game

@@ -3,11 +3,11 @@
 #include "enemies/damage/KillRecord.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/physics/CharacterController.h"
 #include "foundation/Tags.h"
 
 namespace game {
 
+class FPSPlayer;
 class NPCAttack;
 
 /// The senses, steps and settings that every kind of foot soldier shares. All of its operations
@@ -72,6 +72,11 @@ class SoldierAI : public Component, public KillRecord {
   bool huntsPlayer() const { return targetPlayer && targetTag == tags::kPlayer; }
 
  protected:
+  static constexpr float kRangeGainOnHearing = 6.0f;
+  static constexpr float kRangeGainOnHit = 3.0f;
+  /// A chase leads to a point this far below its target, nearer to the ground.
+  static constexpr float kChaseDrop = 0.25f;
+
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -101,23 +106,21 @@ class SoldierAI : public Component, public KillRecord {
   void RunTo(Vec3 destination);
   void Halt();
   void RotateTowards(Vec3 point);
-  /// Walks with the controller; returns the speed made good.
-  float StepTowards(Vec3 point, float speed);
 
   // Arms.
-  void SetPose(int pose);
+  void SetPose(int state);
   void TakeAimPose();
   /// `firingTime` is what the burst adds to the grenade clock.
   void OpenFire(float firingTime);
   void CeaseFire();
 
   Handle<NavAgent> agent_;
-  Handle<CharacterController> controller_;
   Handle<NPCAttack> gun_;
   Vec3 lastVisiblePlayerPosition_ = kZero;  ///< Where the chase leads.
   Vec3 lastValidPosition_ = kZero;          ///< The target's latest reachable position.
 
  private:
+  const FPSPlayer* targetAsPlayer() const;
   void ConsiderGrenade(float firingTime);
 
   float lastSearchTime_ = -kInfinity;

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/core/Random.h"
+
+namespace engine {
+class Animator;
+}
+
 /// The parameters that the soldiers set on their animators.
 namespace game::pose {
 
@@ -30,5 +36,21 @@ inline constexpr int kPostAimDownHeld = 21;
 inline constexpr const char* kFiring = "MuzzleFlashActive";
 inline constexpr const char* kFireBazooka = "FireBazooka";
 inline constexpr const char* kShoot = "shoot";
+
+// A sniper's recoil, during which he keeps his pose.
+inline constexpr const char* kLevelShotState = "OneShotNormal";
+inline constexpr const char* kDownShotState = "OneShotDown";
+
+// Degrees of pitch at which the aim changes, and the metres within which it does not.
+inline constexpr float kAimsDownBelow = -22.0f;
+inline constexpr float kAimsUpAbove = 1.0f;
+inline constexpr float kAlwaysLevelWithin = 2.0f;
+
+inline int AnyWalk() { return engine::random::Range(kWalk, kWalkAlert + 1); }
+
+/// Asks for the move into a pose, unless the pose is held already.
+void Take(engine::Animator& animator, int leadIn, int held);
+/// The hook for the end of that move; it does nothing if he has been told otherwise since.
+void Settle(engine::Animator& animator, int leadIn, int held);
 
 }  // namespace game::pose

@@ -19,6 +19,7 @@ class CarDamage final : public Component {
   Handle<Object> Flame;
   Handle<HealthBar> healthBar;
   Prefab ExplosionPrefab;
+  Event<> onExploded;
 
   void Hit(float damage);
 

@@ -39,6 +39,7 @@ class CarEngine final : public Component {
   std::optional<float> Avoidance() const;
   float SideSensor(Vec3 origin, float angle) const;
   std::optional<RayHit> Probe(Vec3 origin, float angle) const;
+  static bool IsObstacle(const std::optional<RayHit>& hit);
   void Drive();
 
   std::vector<Handle<Object>> nodes_;

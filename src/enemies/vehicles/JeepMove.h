@@ -13,11 +13,15 @@ class JeepMove final : public RouteJeep {
   Handle<Object> canvas;      ///< Shown from its arrival until the enemy is beaten.
   Handle<Collider> cube;      ///< What the enemy can hit, once it has arrived.
   Handle<Animator> animator;
+  Event<> onWrecked;
 
  private:
   void Awake() override;
   void Update() override;
   void Arrive();
+  void Wait();
+
+  bool wrecked_ = false;
 };
 
 }  // namespace game

@@ -13,12 +13,12 @@ class BazookaFire final : public Component {
   float accuracy = 75.0f;  ///< Percent; at 100 he aims exactly.
 
   /// Aims now, from `launcher`, and fires after `wait` seconds.
-  void FireBazooka(Vec3 aimPoint, Object& launcher, float wait);
+  void FireBazooka(Vec3 aimPoint, const Object& launcher, float wait);
   /// A random miss along world x.
   float CalculateInaccuracy() const;
 
  private:
-  Routine Launch(Vec3 direction, Handle<Object> launcher, float wait);
+  Routine Launch(Vec3 direction, float wait);
 };
 
 }  // namespace game

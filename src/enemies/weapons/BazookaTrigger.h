@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/Sound.h"
 #include "engine/physics/Contacts.h"
 #include "foundation/Common.h"
 
@@ -8,6 +9,7 @@ namespace game {
 /// A rocket's fuse: it goes off at its first touch, or is lost after three seconds.
 class BazookaTrigger final : public Component, public TriggerListener {
  public:
+  Sound launchSound;
   bool triggered = false;
   Event<> onImpact;
 

@@ -5,8 +5,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "foundation/Common.h"
+#include "foundation/Layers.h"
 
 namespace game {
+
+/// What every enemy's shots can strike.
+inline constexpr LayerMask kPlayerAndProps = MaskOf(layers::kReactiveProp, layers::kWorld, layers::kPlayerBody, layers::kExplosive, layers::kPlayerLean);
 
 /// The single shot that rifles, mounted guns and snipers share: a ray with a sideways spread.
 class EnemyGun {
@@ -25,8 +29,11 @@ class EnemyGun {
 
  protected:
   /// Casts one shot, `offset` metres to the side, and pushes what it strikes.
-  std::optional<RayHit> CastShot(Vec3 aimPoint, float offset, float range, LayerMask mask);
+  std::optional<RayHit> CastShot(const Object& shooter, Vec3 aimPoint, float offset, float range, LayerMask mask);
   void PlayShotSound(AudioSource& source) const;
+
+ private:
+  void ShiftShootPoint(float offset);
 };
 
 /// A random sideways miss against a target's box collider, made `widths` times as wide.

@@ -28,6 +28,8 @@ class CameraKick final : public RigPart {
   float dampOriginY = 0.0f;
   bool dead = false;
 
+  /// The world was moved back to the origin a moment ago.
+  bool JustRecentred() const;
   /// Plays one of the camera's clips from its start.
   void PlayClip(std::string_view name, float speed = 1.0f);
 
@@ -37,7 +39,6 @@ class CameraKick final : public RigPart {
   void Start() override;
   void Update() override;
   void LateUpdate() override;
-  bool JustRecentred() const;
   void Follow();
   void Kick();
   void DipOnLanding();

@@ -1,6 +1,7 @@
 #include "player/explosions/GrenadeScript.h"
 
 #include "enemies/damage/CharacterDamage.h"
+#include "enemies/hazards/MineScript.h"
 #include "enemies/soldiers/EnemyAI.h"
 #include "enemies/weapons/NPCAttack.h"
 #include "engine/audio/Audio.h"
@@ -77,7 +78,8 @@ void GrenadeScript::ExplodeBazooka() { Arm(); }
 void GrenadeScript::Start() { target = scene::FindWithTag(tags::kPlayer); }
 
 void GrenadeScript::OnCollisionEnter(const Collision& collision) {
-  if (!isSuicideBomber && !isC4 && !broken) isTrigger = true;
+  // A mission's mine has its own rule for contacts, and must be counted when it goes off.
+  if (!isSuicideBomber && !isC4 && !broken && !object().Get<MineScript>()) isTrigger = true;
   const bool onGround = collision.other.object().layer() == layers::kWorld;
   if (isEnemyGrenade && onGround && !std::exchange(thudPlayed, true)) {
     PlayEffectAt(collideThudSound, object().position());

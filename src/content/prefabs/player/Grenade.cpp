@@ -24,7 +24,7 @@ Prefab GrenadePrefab(float mass) {
         auto& script = grenade.Add<GrenadeScript>();
         script.explodeTimer = 1.0f;
         script.radius = 7.0f;
-        script.power = 6.0f;
+        script.power = kBlastPower;
         script.explosion = ExplosionEffect();
         script.explosionSound = "Sounds/World/Explosion";
         script.collideThudSound = "Sounds/Weapons/GrenadeBounce";
