@@ -20,7 +20,8 @@ CoverParent* CoverPointsManager::CoverValidAndAvailable(Vec3 aiPosition, Vec3 ta
     const Vec3 position = spot->object().position();
     const float distance = Distance(aiPosition, position);
     if (distance < toBeat && distance < Distance(targetPosition, position) &&
-        spot->CanSeeTarget(shootRange, targetPosition) && spot->CanSeeTarget(shootRange, aiPosition)) {
+        spot->CanSeeTarget(shootRange, targetPosition) &&
+        spot->CanSeeTarget(shootRange, aiPosition)) {
       best = spot.get();
       toBeat = distance;
     }

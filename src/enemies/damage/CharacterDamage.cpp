@@ -24,7 +24,8 @@ constexpr float kDeathImpulse = 10.0f;
 void CopyTransformsRecurse(const Object& source, Object& copy) {
   copy.SetPosition(source.position() + kUp * kCopiedBoneLift).SetRotation(source.rotation());
   for (Object* child : copy.children()) {
-    if (const Object* match = source.FindChild(child->name())) CopyTransformsRecurse(*match, *child);
+    if (const Object* match = source.FindChild(child->name()))
+      CopyTransformsRecurse(*match, *child);
   }
 }
 

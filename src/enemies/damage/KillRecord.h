@@ -29,6 +29,7 @@ class KillRecord {
 /// Counts one death towards the mission's total and the current wave.
 void CountDeath();
 /// Counts one of the enemies whose deaths are the mission's first objective, and says so.
-void CountObjectiveKill(std::string_view term, int ObjectivesManager::*died, int ObjectivesManager::*total);
+void CountObjectiveKill(std::string_view term, int ObjectivesManager::*died,
+                        int ObjectivesManager::*total);
 
 }  // namespace game

@@ -44,7 +44,8 @@ bool EmplacedEnemy::CanSeeTarget() const {
 }
 
 bool EmplacedEnemy::PlayerInLineOfFire() const {
-  return target && Angle(object().forward(), object().position() - target->position()) < 0.5f * viewAngle;
+  return target &&
+         Angle(object().forward(), object().position() - target->position()) < 0.5f * viewAngle;
 }
 
 void EmplacedEnemy::AttackStep() {

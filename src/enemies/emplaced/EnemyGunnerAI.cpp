@@ -48,7 +48,8 @@ void EnemyGunnerAI::DieStats() {
   const float distance = DistanceToTarget();
   if (BookKill(distance)) AchievementsManager::GetInstance().UpdateLongestDistanceShot(distance);
   if (InMission(AllMissions::k_CompoundDay_Gunners)) {
-    CountObjectiveKill("Dead Gunners", &ObjectivesManager::gunnersDied, &ObjectivesManager::gunners);
+    CountObjectiveKill("Dead Gunners", &ObjectivesManager::gunnersDied,
+                       &ObjectivesManager::gunners);
   }
 }
 

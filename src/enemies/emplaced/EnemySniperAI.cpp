@@ -32,7 +32,8 @@ bool EnemySniperAI::MayChangePose() const {
 void EnemySniperAI::DieStats() {
   BookKill(DistanceToTarget());
   if (InMission(AllMissions::k_SeaPortEnemySnipers)) {
-    CountObjectiveKill("Snipers Killed", &ObjectivesManager::snipersDied, &ObjectivesManager::snipers);
+    CountObjectiveKill("Snipers Killed", &ObjectivesManager::snipersDied,
+                       &ObjectivesManager::snipers);
   }
 }
 

@@ -54,12 +54,16 @@ bool BlastProp::Exposed(const Object& victim, Vec3 position, Vec3 origin) const 
 void BlastProp::Hurt(Object& victim, int layer, float damage) const {
   if (damage < 1.0f) return;
   switch (layer) {
-    case layers::kReactiveProp: return victim.Send(&AppleFall::ApplyDamage, damage);
-    case layers::kPlayerBody: return victim.Send(&FPSPlayer::ApplyDamage, damage, false);
+    case layers::kReactiveProp:
+      return victim.Send(&AppleFall::ApplyDamage, damage);
+    case layers::kPlayerBody:
+      return victim.Send(&FPSPlayer::ApplyDamage, damage, false);
     case layers::kEnemyBody:
       return victim.Send(&CharacterDamage::ApplyDamage, damage, kZero, object().position(), false);
-    case layers::kExplosive: return DamageExplosive(victim, damage);
-    default: return;
+    case layers::kExplosive:
+      return DamageExplosive(victim, damage);
+    default:
+      return;
   }
 }
 

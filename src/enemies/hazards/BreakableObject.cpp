@@ -23,7 +23,8 @@ constexpr float kFireballRadius = 6.0f;
 
 void BreakableObject::ApplyDamage(float damage) {
   hitPoints -= damage;
-  if (flame) flame->SetActive(hitPoints > 0.0f && (flame->activeSelf() || hitPoints <= flameThresh));
+  if (flame)
+    flame->SetActive(hitPoints > 0.0f && (flame->activeSelf() || hitPoints <= flameThresh));
   if (hitPoints <= 0.0f && !broken) Explode();
 }
 
@@ -73,7 +74,8 @@ void BreakableObject::BlastPerson(RigidBody& chest) {
     root.Broadcast(&HostageScript::Die);
   } else if (auto* emplaced = chest.object().GetInParents<EmplacedEnemy>()) {
     // One who rides on a car is as safe from barrels as the car is.
-    if (emplaced->object().parent() == &root) emplaced->ApplyDamage(kBlastDamage, origin, origin, false);
+    if (emplaced->object().parent() == &root)
+      emplaced->ApplyDamage(kBlastDamage, origin, origin, false);
   } else {
     root.Send(&CharacterDamage::ApplyDamage, kBlastDamage, origin, origin, false);
   }

@@ -10,7 +10,8 @@ namespace game {
 void DestructableObject::Destruct() {
   if (std::exchange(destructed, true)) return;
   if (rigidBodies.size() >= 2 && rigidBodies[1]) {
-    if (auto* collapse = rigidBodies[1]->object().GetInChildren<Animator>()) collapse->SetEnabled(true);
+    if (auto* collapse = rigidBodies[1]->object().GetInChildren<Animator>())
+      collapse->SetEnabled(true);
   }
   if (explosionEffect) explosionEffect->SetActive(true);
   PlayEffect(object().Get<AudioSource>(), explosionSound);

@@ -34,7 +34,8 @@ void MineExplosion::AlignToGround() {
 }
 
 void MineExplosion::OnTriggerEnter(Collider& other) {
-  if (!isRadiusCollider || !(MaskOf(other.object().layer()) & kSetsItOff) || WorldJustMoved()) return;
+  if (!isRadiusCollider || !(MaskOf(other.object().layer()) & kSetsItOff) || WorldJustMoved())
+    return;
   MineExplosion& mine = object().parent()->Require<MineExplosion>();
   if (mine.detonated) return;
   mine.triggered = true;

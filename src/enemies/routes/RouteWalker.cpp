@@ -17,7 +17,8 @@ AutoWayPoint& RouteWalker::PickNextWaypoint(AutoWayPoint& current) {
 }
 
 void RouteWalker::DestroyWaypoint() {
-  if (firstWayPoint && firstWayPoint->object().parent()) firstWayPoint->object().parent()->Destroy();
+  if (firstWayPoint && firstWayPoint->object().parent())
+    firstWayPoint->object().parent()->Destroy();
 }
 
 bool RouteWalker::ReachedWaypoint(Vec3 position) const {

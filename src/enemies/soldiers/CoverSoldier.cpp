@@ -6,7 +6,6 @@
 #include "enemies/weapons/NPCAttack.h"
 #include "missions/bombs/TargetScript.h"
 #include "missions/objectives/ObjectivesManager.h"
-#include "enemies/Battlefield.h"
 
 namespace game {
 namespace {
@@ -41,14 +40,21 @@ void CoverSoldier::Update() {
     return;
   }
   switch (enemyState) {
-    case EnemyState::Idle: return IdleStep();
-    case EnemyState::Attack: return AttackStep();
-    case EnemyState::CoverMove: return CoverMoveStep();
-    case EnemyState::Cover: return CoverStep();
-    case EnemyState::Shoot: return ShootStep();
-    case EnemyState::CoverShoot: return CoverShootStep();
+    case EnemyState::Idle:
+      return IdleStep();
+    case EnemyState::Attack:
+      return AttackStep();
+    case EnemyState::CoverMove:
+      return CoverMoveStep();
+    case EnemyState::Cover:
+      return CoverStep();
+    case EnemyState::Shoot:
+      return ShootStep();
+    case EnemyState::CoverShoot:
+      return CoverShootStep();
     case EnemyState::Patrol:
-    case EnemyState::StandWatch: return GuardStep();
+    case EnemyState::StandWatch:
+      return GuardStep();
   }
 }
 
@@ -114,7 +120,8 @@ bool CoverSoldier::NoticesTrouble() {
 
 bool CoverSoldier::TargetIsWrecked() const {
   if (targetTag != tags::kTarget) return false;
-  if (const auto* goal = target->Get<TargetScript>()) return goal->health < 1.0f || !goal->enabled();
+  if (const auto* goal = target->Get<TargetScript>())
+    return goal->health < 1.0f || !goal->enabled();
   const auto* car = target->Get<CarDamage>();
   return car && car->Health <= 0.0f;
 }

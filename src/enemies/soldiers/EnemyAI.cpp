@@ -130,7 +130,8 @@ void EnemyAI::ReactToHit() {
   StartAttack();
   attackRange *= kRangeGainOnHit;
   const AllGuns weapon = GameState::GetInstance().currentWeapon;
-  if (weapon != AllGuns::Knife && weapon != AllGuns::M1911S) AlertAround(position(), kHitAlertShare);
+  if (weapon != AllGuns::Knife && weapon != AllGuns::M1911S)
+    AlertAround(position(), kHitAlertShare);
 }
 
 void EnemyAI::JoinFight() {

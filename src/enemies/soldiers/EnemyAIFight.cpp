@@ -1,10 +1,10 @@
 // How an ordinary soldier fights: the chase, the bursts and a bomber's final run.
+#include "enemies/Battlefield.h"
 #include "enemies/damage/CharacterDamage.h"
 #include "enemies/routes/Steps.h"
 #include "enemies/soldiers/EnemyAI.h"
 #include "enemies/soldiers/SoldierPose.h"
 #include "missions/GUIManagerInGame.h"
-#include "enemies/Battlefield.h"
 #include "player/body/FPSRigidBodyWalker.h"
 
 namespace game {
@@ -20,7 +20,8 @@ Routine TwoFrames() {
 }  // namespace
 
 void EnemyAI::UpdateChaseDestination() {
-  const NavPath::Status reach = isStaticEnemy ? NavPath::Status::Invalid : Reach(target->position());
+  const NavPath::Status reach =
+      isStaticEnemy ? NavPath::Status::Invalid : Reach(target->position());
   if (reach != NavPath::Status::Invalid) agent()->SetDestination(target->position());
   if (reach != NavPath::Status::Partial) lastVisiblePlayerPosition_ = target->position();
   const auto* walker = pursueTarget ? target->Get<FPSRigidBodyWalker>() : nullptr;
@@ -111,7 +112,8 @@ Routine EnemyAI::SuicideAttack() {
   float countdown = suicideTimer;
   while (enemyState == EnemyState::SuicideAttack && isSuicideBomber && alive()) {
     const bool seen = CanSeeTarget();
-    if (!target || (seen ? TargetIsDeadPlayer() : timeout_ <= 0.0f)) co_return GiveUp(pose::kGiveUp);
+    if (!target || (seen ? TargetIsDeadPlayer() : timeout_ <= 0.0f))
+      co_return GiveUp(pose::kGiveUp);
     if (!seen) {
       RunTo(target->position());
       timeout_ -= time::Delta();

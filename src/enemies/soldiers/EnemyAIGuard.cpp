@@ -1,8 +1,8 @@
 // What an ordinary soldier does until he fights: watching, looking around and patrolling.
+#include "enemies/Battlefield.h"
 #include "enemies/routes/Steps.h"
 #include "enemies/soldiers/EnemyAI.h"
 #include "enemies/soldiers/SoldierPose.h"
-#include "enemies/Battlefield.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "enemies/soldiers/EnemyAINew.h"
 
+#include "enemies/Battlefield.h"
 #include "enemies/routes/Steps.h"
 #include "enemies/soldiers/SoldierPose.h"
-#include "enemies/Battlefield.h"
 
 namespace game {
 
@@ -48,8 +48,8 @@ void EnemyAINew::PatrolStep() {
 
 void EnemyAINew::StandWatchStep() {
   if (MissionFailed()) return;
-  const bool reacts =
-      WatchesConstantly() ? DistanceToTarget() < shootRange && CanSeeTarget(false) : NoticesTrouble();
+  const bool reacts = WatchesConstantly() ? DistanceToTarget() < shootRange && CanSeeTarget(false)
+                                          : NoticesTrouble();
   if (reacts) GoToAttack();
 }
 

@@ -33,7 +33,8 @@ void CarDamage::Update() {
 }
 
 void CarDamage::LoseEscort() {
-  if (Object* player = FindPlayer()) player->Send(&FPSPlayer::ApplyDamage, kEscortLossDamage, false);
+  if (Object* player = FindPlayer())
+    player->Send(&FPSPlayer::ApplyDamage, kEscortLossDamage, false);
   if (GUIManagerInGame::instance) GUIManagerInGame::instance->FailMissionWithWait(2.0f);
   if (ObjectivesManager::instance) {
     ObjectivesManager::instance->ShowNotificiationAlert("Vehicle has been destroyed", 0.0f);

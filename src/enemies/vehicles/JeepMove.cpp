@@ -1,10 +1,10 @@
 #include "enemies/vehicles/JeepMove.h"
 
 #include "enemies/Battlefield.h"
+#include "engine/render/Camera.h"
 #include "missions/GUIManagerInGame.h"
 #include "missions/GameController.h"
 #include "missions/control/StartCamScript.h"
-#include "engine/render/Camera.h"
 #include "player/explosions/GrenadeScript.h"
 
 namespace game {

@@ -27,13 +27,16 @@ void RollingLook::LateUpdate() {
   const Vec3 moved = object().position() - std::exchange(lastPosition_, object().position());
   const float metres = Dot(moved, object().forward());
   if (metres == 0.0f) return;
-  for (const Handle<Object>& wheel : wheels) wheel->Turn(kRight * (metres / wheelRadius * kRadToDeg));
+  for (const Handle<Object>& wheel : wheels)
+    wheel->Turn(kRight * (metres / wheelRadius * kRadToDeg));
   object().SetRotation(Slerp(object().rotation(), Lean(), kLeanPerMetre * std::abs(metres)));
 }
 
 Quat RollingLook::Lean() const {
   const Object& vehicle = *object().parent();
-  const auto span = [&](Vec3 half) { return GroundUnder(vehicle, half) - GroundUnder(vehicle, -half); };
+  const auto span = [&](Vec3 half) {
+    return GroundUnder(vehicle, half) - GroundUnder(vehicle, -half);
+  };
   const Vec3 along = span(kForward * kHalfLength);
   return LookRotation(along, Cross(along, span(kRight * kHalfWidth)));
 }

@@ -22,15 +22,16 @@ void BulletTrailManager::Start() {
 void BulletTrailManager::LaunchTracer(Vec3 from, Vec3 to) {
   Object* tracer = instance ? instance->GetBulletFromPool() : nullptr;
   if (!tracer) return;
-  const float fps = Clamp(HUDFPS::instance ? HUDFPS::instance->fps : kSmoothFrameRate, 1.0f,
-                          kSmoothFrameRate);
+  const float fps =
+      Clamp(HUDFPS::instance ? HUDFPS::instance->fps : kSmoothFrameRate, 1.0f, kSmoothFrameRate);
   tracer->SetPosition(from).LookAt(to);
   Trail& trail = tracer->Require<Trail>();
   trail.time = 1.0f / fps;
   trail.Clear();
   // It is aimed past the player's eyes, where he notices it, and not at his middle.
   const Vec3 stray{random::Range(-0.25f, 0.25f), random::Range(0.7f, 0.8f), 0.0f};
-  tracer->Require<RigidBody>().SetKinematic(false).SetVelocity((to - from + stray) * (fps * 0.125f));
+  tracer->Require<RigidBody>().SetKinematic(false).SetVelocity((to - from + stray) *
+                                                               (fps * 0.125f));
   instance->ReturnBulletToPool(*tracer, kFlightTime);
 }
 

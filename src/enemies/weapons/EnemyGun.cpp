@@ -69,15 +69,19 @@ float DrawSpread(const Object& target, float accuracy, float widths) {
 
 void StrikePlayerOrProp(Object& struck, float damage) {
   switch (struck.layer()) {
-    case layers::kReactiveProp: return struck.Send(&AppleFall::ApplyDamage, damage);
-    case layers::kWorld: return SetOffBomb(struck);
-    case layers::kExplosive: return DamageExplosive(struck, damage);
+    case layers::kReactiveProp:
+      return struck.Send(&AppleFall::ApplyDamage, damage);
+    case layers::kWorld:
+      return SetOffBomb(struck);
+    case layers::kExplosive:
+      return DamageExplosive(struck, damage);
     case layers::kPlayerBody:
     case layers::kPlayerLean:
       struck.Send(&FPSPlayer::ApplyDamage, damage, false);
       struck.Send(&LeanColliderDamage::ApplyDamage, damage);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -10,7 +10,9 @@
 namespace game {
 
 /// What every enemy's shots can strike.
-inline constexpr LayerMask kPlayerAndProps = MaskOf(layers::kReactiveProp, layers::kWorld, layers::kPlayerBody, layers::kExplosive, layers::kPlayerLean);
+inline constexpr LayerMask kPlayerAndProps =
+    MaskOf(layers::kReactiveProp, layers::kWorld, layers::kPlayerBody, layers::kExplosive,
+           layers::kPlayerLean);
 
 /// The single shot that rifles, mounted guns and snipers share: a ray with a sideways spread.
 class EnemyGun {
@@ -29,7 +31,8 @@ class EnemyGun {
 
  protected:
   /// Casts one shot, `offset` metres to the side, and pushes what it strikes.
-  std::optional<RayHit> CastShot(const Object& shooter, Vec3 aimPoint, float offset, float range, LayerMask mask);
+  std::optional<RayHit> CastShot(const Object& shooter, Vec3 aimPoint, float offset, float range,
+                                 LayerMask mask);
   void PlayShotSound(AudioSource& source) const;
 
  private:

@@ -60,7 +60,8 @@ void NPCAttack::AlertComrades() {
   if (!GameController::instance) return;
   for (SoldierAI* comrade : SoldierAI::All()) {
     const float distance = Distance(comrade->object().position(), object().position());
-    if (soldier_ != comrade && distance < GameController::instance->actionRange) comrade->JoinFight();
+    if (soldier_ != comrade && distance < GameController::instance->actionRange)
+      comrade->JoinFight();
   }
 }
 
@@ -80,7 +81,8 @@ void NPCAttack::FireOneShot() {
 void NPCAttack::Strike(Object& struck, float amount) {
   StrikePlayerOrProp(struck, amount);
   switch (struck.layer()) {
-    case layers::kPlayerBody: return CountTowardsAlarm();
+    case layers::kPlayerBody:
+      return CountTowardsAlarm();
     case layers::kSoldier:
       return struck.Send(&CharacterDamage::ApplyDamage, amount, struck.position(),
                          struck.position(), false);
@@ -92,7 +94,8 @@ void NPCAttack::Strike(Object& struck, float amount) {
     case layers::kTarget:
       if (auto* goal = struck.Get<TargetScript>()) return goal->ApplyDamage();
       return struck.Send(&CarDamage::Hit, damage);
-    default: return;
+    default:
+      return;
   }
 }
 

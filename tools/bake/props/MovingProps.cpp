@@ -13,7 +13,9 @@ Model LiftDeck() {
   const Mesh kerb = Box({2.4f, 0.2f, 0.14f}, 0.02f).Move({0.0f, -0.1f, 1.13f});
   deck.Add(Mesh(kerb).Radial(4).Tint(paint::kAmber), kSteel);
   for (int rib = -3; rib <= 3; ++rib) {
-    deck.Add(Box({2.1f, 0.03f, 0.12f}).Move({0.0f, -0.015f, 0.28f * rib}).Tint(paint::kGunmetal.Scaled(1.4f)),
+    deck.Add(Box({2.1f, 0.03f, 0.12f})
+                 .Move({0.0f, -0.015f, 0.28f * rib})
+                 .Tint(paint::kGunmetal.Scaled(1.4f)),
              kSteel);
   }
   return deck.ToModel();
@@ -27,7 +29,8 @@ Model Fruit() {
 }
 
 Color EnemyMarker(Vec2 uv) {
-  const float inside = std::min(uv.y - 0.14f, (0.92f - uv.y) * 0.47f - std::abs(uv.x - 0.5f) * 0.88f);
+  const float inside =
+      std::min(uv.y - 0.14f, (0.92f - uv.y) * 0.47f - std::abs(uv.x - 0.5f) * 0.88f);
   const Color paint = Lerp(Color::Hex(0x301008), Color::Hex(0xF03828), (inside - 0.04f) * 100.0f);
   return paint.WithAlpha(Clamp01(inside * 100.0f));
 }

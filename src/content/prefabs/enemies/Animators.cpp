@@ -94,19 +94,21 @@ Animator& AddWalkerAnimator(Object& model) {
   // Whatever he has been told to do, his legs show how fast he really goes.
   const Condition onFoot = IfLess(pose::kState, pose::kAim);
   animator.FromAnyState(run, {onFoot, Pace(Stride::kRunning)}, kFade);
-  animator.FromAnyState(walk, {IfLess(pose::kState, pose::kWalkAlert), Pace(Stride::kWalking)}, kFade);
-  animator.FromAnyState(stalk, {onFoot, IfGreater(pose::kState, pose::kWalk), Pace(Stride::kWalking)},
+  animator.FromAnyState(walk, {IfLess(pose::kState, pose::kWalkAlert), Pace(Stride::kWalking)},
                         kFade);
-  animator.FromAnyState(idle, {onFoot, IfDiffers(pose::kState, pose::kGiveUp), Pace(Stride::kStill)},
-                        kFade);
+  animator.FromAnyState(
+      stalk, {onFoot, IfGreater(pose::kState, pose::kWalk), Pace(Stride::kWalking)}, kFade);
+  animator.FromAnyState(
+      idle, {onFoot, IfDiffers(pose::kState, pose::kGiveUp), Pace(Stride::kStill)}, kFade);
   return animator;
 }
 
 Animator& AddSoldierAnimator(Object& model) {
   Animator& animator = AddWalkerAnimator(model);
-  animator.FromAnyState(AddState(model, "idle1", "Idle2"), {Pose(pose::kGiveUp), Pace(Stride::kStill)},
+  animator.FromAnyState(AddState(model, "idle1", "Idle2"),
+                        {Pose(pose::kGiveUp), Pace(Stride::kStill)}, kFade);
+  animator.FromAnyState(AddState(model, "lookAround", "LookAround"), {Pose(pose::kLookAround)},
                         kFade);
-  animator.FromAnyState(AddState(model, "lookAround", "LookAround"), {Pose(pose::kLookAround)}, kFade);
   animator.FromAnyState(AddState(model, "crouch", "Crouch"), {Pose(pose::kCrouch), IfFalse(kBusy)},
                         kFade);
   AddAim(model, "", pose::kAim, pose::kAim);

@@ -28,6 +28,7 @@ std::vector<Handle<AutoWayPoint>> BuildRoute(int group, const std::vector<Vec3>&
 /// A cover spot for an obstacle 0.9 to 1.2 m high that stands at `position`. Soldiers hide on
 /// either side of it along `yaw`, `clearance` metres from its middle (its half depth + 0.8).
 /// A round obstacle has more `sides`.
-Object& BuildCoverPoint(Object& parent, Vec3 position, float yaw, float clearance = 1.2f, int sides = 2);
+Object& BuildCoverPoint(Object& parent, Vec3 position, float yaw, float clearance = 1.2f,
+                        int sides = 2);
 
 }  // namespace game

@@ -59,7 +59,8 @@ void BuildGunner(Object& root) {
   gear.Tripod = gunner.gunStandBody;
 
   gunner.muzzle->Add<Animator>().AddState(
-      Clip("Flicker", 0.1f, Wrap::Loop).Scale("", {{{0.0f, kOne}, {0.05f, kOne * 0.2f}}, Ease::Step}));
+      Clip("Flicker", 0.1f, Wrap::Loop)
+          .Scale("", {{{0.0f, kOne}, {0.05f, kOne * 0.2f}}, Ease::Step}));
 }
 
 void BuildSniper(Object& root) {

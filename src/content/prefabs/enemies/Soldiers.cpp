@@ -82,7 +82,8 @@ Mind& AddSoldier(Object& root, std::string_view kind) {
 void AddGrenades(Object& root) {
   auto& arm = root.Add<GrenadeThrow>();
   arm.GrenadeObject = EnemyGrenadePrefab();
-  arm.shootPointObject = root.AddChild("ThrowPoint", {0.25f, 1.9f, 0.5f}, Euler(-35.0f, 0.0f, 0.0f));
+  arm.shootPointObject =
+      root.AddChild("ThrowPoint", {0.25f, 1.9f, 0.5f}, Euler(-35.0f, 0.0f, 0.0f));
 }
 
 Prefab Rifleman(std::string_view kind) {

@@ -8,7 +8,8 @@ namespace game {
 namespace {
 
 ParticleSystem& AddPlume(Object& fire, std::string name, float rate, const char* texture) {
-  auto& plume = fire.AddChild(std::move(name), kZero, LookRotation(kUp, kForward)).Add<ParticleSystem>();
+  auto& plume =
+      fire.AddChild(std::move(name), kZero, LookRotation(kUp, kForward)).Add<ParticleSystem>();
   plume.loop = true;
   plume.rate = rate;
   plume.radius = 0.2f;

@@ -141,7 +141,8 @@ DestructableObject& BuildDemolitionTarget(Object& parent, Vec3 position, float y
   auto& target = root.Add<DestructableObject>();
   target.explosionEffect = blaze;
   target.explosionSound = kLargeBlastSound;
-  target.rigidBodies = {casing.Add<RigidBody>().SetKinematic(), machine.Add<RigidBody>().SetKinematic()};
+  target.rigidBodies = {casing.Add<RigidBody>().SetKinematic(),
+                        machine.Add<RigidBody>().SetKinematic()};
   return target;
 }
 

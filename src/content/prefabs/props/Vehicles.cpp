@@ -35,7 +35,9 @@ constexpr Make kTruck{"Props/Truck", {2.3f, 1.3f, 6.2f}, 3500.0f};
 constexpr float kPivotHeight = 1.0f;
 constexpr std::array kWheelNames{"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
 
-Quat Heading(const std::vector<Vec3>& route) { return LookRotation(Flat(route.at(1) - route.at(0))); }
+Quat Heading(const std::vector<Vec3>& route) {
+  return LookRotation(Flat(route.at(1) - route.at(0)));
+}
 
 /// For all but the first point, at which the vehicle starts.
 std::vector<Handle<Object>> BuildWaypoints(const std::vector<Vec3>& route, float lift) {
