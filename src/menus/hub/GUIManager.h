@@ -16,8 +16,13 @@ class GUIManager final : public Component {
   bool debugMode = false;
   Handle<InputField> additionalStars;
   Handle<Object> leaderBoardLOGINPANEL;
+  bool showCR = false;
+  Handle<Object> cRButton;
+  Handle<InputField> userName;
 
   void ForceUnlockNextMission();
+  void ButtonClick();
+  void LoginTournamentLeaderboard();
   void GPGSLogin();
   void LeaderBoardButton();
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/Common.h"
+
+namespace game {
+
+/// Calls the player back one, three and seven days after the latest start, around noon.
+class LocalNotificationManager final : public Component {
+ public:
+  static void ScheduleLocalNotification();
+
+ private:
+  void Start() override { ScheduleLocalNotification(); }
+
+  /// This run has replaced the notifications of the one before.
+  static inline bool isCancelled = false;
+};
+
+}  // namespace game
