@@ -69,7 +69,7 @@ struct Studio {
   void Orbit(float angle) const {
     const float radius = Length(box.size()) * 0.5f;
     const Quat turn = Euler(14.0f, 180.0f + angle, 0.0f);
-    const float distance = 0.9f * radius / std::tan(kStudioLens * 0.5f * kDegToRad);
+    const float distance = 1.05f * radius / std::tan(kStudioLens * 0.5f * kDegToRad);
     camera->object().SetRotation(turn).SetPosition(box.center() - turn * kForward * distance);
   }
 

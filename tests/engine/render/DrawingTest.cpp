@@ -1,0 +1,227 @@
+#include "engine/core/Application.h"
+#include "engine/render/Billboard.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraEffects.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/render/Line.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ReflectionProbe.h"
+#include "engine/render/Render.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using namespace colors;
+
+constexpr int kSide = 96;
+
+Material Unlit(Color color) { return {.color = color, .shading = Shading::Unlit}; }
+
+/// Red above green.
+Texture TwoBands() {
+  const std::uint8_t pixels[] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+  return Texture::FromPixels(1, 4, pixels);
+}
+
+/// A camera at the origin, looking along z at a blue background.
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() {
+    app::SetScreenSize({kSide, kSide});
+    Open([] {});
+    camera = AddCamera();
+  }
+
+  static Camera& AddCamera() {
+    Camera& added = scene::Create("Camera").Add<Camera>();
+    added.clear = ClearMode::Color;
+    added.background = kBlue;
+    return added;
+  }
+  static MeshRenderer& AddQuad(Vec3 position, Material look, float side = 1.0f) {
+    return scene::Create("Quad", position).Add<MeshRenderer>(meshes::Quad(Vec2(side)), look);
+  }
+  /// The colour drawn where the camera sees that point.
+  Color At(Vec3 point) const {
+    const Vec3 pixel = camera->WorldToScreen(point);
+    return render::Capture().At(Truncate(pixel.x), kSide - 1 - Truncate(pixel.y));
+  }
+  testing::AssertionResult Shows(Vec3 point, Color wanted) const {
+    const Color seen = At(point);
+    if (Length(Vec3(seen.r - wanted.r, seen.g - wanted.g, seen.b - wanted.b)) < 0.06f) {
+      return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "saw " << seen.r << ", " << seen.g << ", " << seen.b;
+  }
+
+  Handle<Camera> camera;
+};
+
+TEST_F(DrawingTest, ThingsAppearWhereTheCameraSaysAndTheRightWayUp) {
+  camera->object().SetPosition({1, 1, -1}).SetEulerAngles({5, 10, 0});
+  MeshRenderer& quad = AddQuad({2, 1, 3}, {.texture = TwoBands(), .shading = Shading::Unlit}, 2);
+  EXPECT_TRUE(Shows({2, 1.5f, 3}, kRed));
+  EXPECT_TRUE(Shows({2, 0.5f, 3}, kGreen));
+  const Ray ray = camera->ScreenRay(camera->WorldToScreen({2, 1, 3}));
+  EXPECT_LT(Distance(ray.At(Distance(ray.origin, {2, 1, 3})), {2, 1, 3}), 0.001f);
+
+  quad.object().SetLocalScale({-1, 1, 1});
+  EXPECT_TRUE(Shows({2, 1.5f, 3}, kRed));
+  quad.object().Turn({0, 180, 0});
+  EXPECT_TRUE(Shows({2, 1.5f, 3}, kBlue));
+}
+
+TEST_F(DrawingTest, WhatCannotBeSeenIsNotSentToTheDriver) {
+  AddQuad({0, 0, -5}, Unlit(kRed));
+  AddQuad({0, 0, 5}, Unlit(kRed)).SetEnabled(false);
+  AddQuad({0, 0, 5}, Unlit(kRed)).farthestDistance = 4.0f;
+  AddQuad({0, 0, 5}, Unlit(kRed)).object().SetLayer(3);
+  AddQuad({0, 0, 6}, Unlit(kGreen)).nearestDistance = 4.0f;
+  camera->layers = ~MaskOf(3);
+  EXPECT_TRUE(Shows({0, 0, 5}, kGreen));
+  EXPECT_EQ(render::LastFrame().triangles, 2);
+}
+
+TEST_F(DrawingTest, FadingOneCopyLeavesTheOthersAndBlendsFromBackToFront) {
+  MeshRenderer& faded = AddQuad({-1, 0, 4}, Unlit(kRed));
+  AddQuad({1, 0, 4}, {}).SetMaterial(faded.sharedMaterial());
+  faded.SetAlpha(0.5f);
+  AddQuad({-1.25f, 0, 5}, Unlit(kGreen.WithAlpha(0.5f)));
+  EXPECT_TRUE(Shows({1, 0, 4}, kRed));
+  EXPECT_TRUE(Shows({-1, 0, 4}, {0.5f, 0.25f, 0.25f}));
+}
+
+TEST_F(DrawingTest, ALaterCameraDrawsOverAnEarlierAndATargetStaysUpright) {
+  AddQuad({0, 0, 2}, Unlit(kWhite), 2);
+  AddQuad({0, 0, 4}, {.texture = TwoBands(), .shading = Shading::Unlit}, 4).object().SetLayer(1);
+  camera->layers = MaskOf(0);
+  Camera& second = AddCamera();
+  second.layers = MaskOf(1);
+  second.order = 1;
+  second.clear = ClearMode::Depth;
+  EXPECT_TRUE(Shows({0, 0.5f, 2}, kRed));
+
+  second.target = Texture::Target(32, 32);
+  second.clear = ClearMode::Color;
+  EXPECT_TRUE(Shows({0, 0.5f, 2}, kWhite));
+  AddQuad({0, 0, 1}, {.texture = second.target, .shading = Shading::Unlit});
+  EXPECT_TRUE(Shows({0, 0.25f, 1}, kRed));
+}
+
+TEST_F(DrawingTest, FogAndSkyBelongToOneScene) {
+  environment() = {.fog = true, .fogColor = kWhite, .fogStart = 0, .fogEnd = 10, .sky = TwoBands()};
+  camera->clear = ClearMode::Sky;
+  camera->fieldOfView = 120.0f;
+  AddQuad({0, 0, 5}, Unlit(kBlack), 2);
+  EXPECT_TRUE(Shows({0, 0, 5}, kGrey));
+  EXPECT_TRUE(Shows({0, 1, 1}, kRed));
+  EXPECT_TRUE(Shows({0, -1, 1}, kWhite));
+  Open([] {});
+  EXPECT_FALSE(environment().fog);
+}
+
+TEST_F(DrawingTest, LightsReachWhatTheyShould) {
+  environment().SetAmbient(kBlack);
+  AddQuad({-1, 0, 4}, {});
+  AddQuad({1, 0, 4}, {.color = kGrey.Scaled(0.5f), .shading = Shading::Baked});
+  scene::Create("Sun").Add<Light>(LightKind::Sun, kRed);
+  EXPECT_TRUE(Shows({-1, 0, 4}, kRed));
+  EXPECT_TRUE(Shows({1, 0, 4}, kGrey));
+
+  Light& lamp = scene::Create("Lamp", {1, 0, 2}).Add<Light>(kGreen, 10.0f, 2.0f);
+  EXPECT_GT(At({1, 0, 4}).g, 0.7f);
+  lamp.kind = LightKind::Spot;
+  lamp.spotAngle = 16.0f;
+  EXPECT_GT(At({1, 0, 4}).g, 0.7f);
+  EXPECT_TRUE(Shows({1.4f, 0.4f, 4}, kGrey));
+  EXPECT_TRUE(Shows({-1, 0, 4}, kRed));
+  lamp.lightsBakedSurfaces = false;
+  EXPECT_TRUE(Shows({1, 0, 4}, kGrey));
+}
+
+TEST_F(DrawingTest, TheSunCastsShadowsOnHighQualityOnly) {
+  camera->object().SetPosition({0, 4, -4}).LookAt(kZero);
+  scene::Create("Sun", kZero, Euler(45, 90, 0)).Add<Light>(LightKind::Sun, kWhite);
+  scene::Create("Ground").Add<MeshRenderer>(meshes::Plane({50, 50}),
+                                            Material{.color = kGrey, .shading = Shading::Baked});
+  scene::Create("Box", {-1, 2, 0}).Add<MeshRenderer>(meshes::Box(), Material{});
+  EXPECT_LT(At({1, 0, 0}).r, 0.7f);
+  EXPECT_TRUE(Shows({-1, 0, 0}, kWhite));
+  render::SetQuality(render::kLowQuality);
+  EXPECT_TRUE(Shows({1, 0, 0}, kWhite));
+}
+
+TEST_F(DrawingTest, AReflectiveSurfaceMirrorsItsProbe) {
+  AddQuad({0, 0, 4}, {.color = kBlack, .reflectivity = 1.0f});
+  const std::uint8_t red[] = {255, 0, 0, 255};
+  scene::Create("Probe").Add<ReflectionProbe>().panorama = Texture::FromPixels(1, 1, red);
+  EXPECT_TRUE(Shows({0, 0, 4}, kRed.Scaled(0.4f)));
+}
+
+TEST_F(DrawingTest, EffectsWorkOnlyWhileEnabled) {
+  camera->background = kGrey.Scaled(0.3f);
+  auto& vision = camera->object().Add<NightVision>();
+  vision.noise = 0.0f;
+  EXPECT_GT(At(kForward).g, 0.5f);
+  EXPECT_LT(At(kForward).r, 0.3f);
+  vision.SetEnabled(false);
+
+  auto& blur = camera->object().Add<MotionBlur>();
+  blur.amount = 0.5f;
+  camera->background = kRed;
+  Step();
+  EXPECT_TRUE(Shows(kForward, kRed));
+  camera->background = kGreen;
+  EXPECT_TRUE(Shows(kForward, {0.5f, 0.5f, 0.0f}));
+  blur.SetEnabled(false);
+  EXPECT_TRUE(Shows(kForward, kGreen));
+}
+
+TEST_F(DrawingTest, ADecalShowsOnTheSurfaceThatItLiesIn) {
+  AddQuad({0, 0, 4}, Unlit(kWhite), 4);
+  auto& mark = scene::Create("Mark", {0, 0, 4}, Euler(-90, 0, 0)).Add<Decal>(TwoBands(), 2.0f);
+  mark.shading = Shading::Unlit;
+  EXPECT_TRUE(Shows({0, 0.5f, 4}, kRed));
+}
+
+TEST_F(DrawingTest, ABurstFliesDiesAndTakesItsObject) {
+  const Handle<ParticleSystem> puff =
+      scene::Create("Puff", {0, 0, 4}, Euler(0, 90, 0)).Add<ParticleSystem>();
+  puff->bursts = {{0.0f, 5}};
+  puff->coneAngle = 0.0f;
+  puff->duration = 0.1f;
+  puff->lifetime = 1.5f;
+  puff->color = kRed;
+  puff->destroyWhenDone = true;
+  StepFor(1.0f);
+  EXPECT_EQ(puff->particleCount(), 5);
+  EXPECT_TRUE(Shows({1, 0, 4}, kRed));
+  EXPECT_TRUE(Shows({0, 0, 4}, kBlue));
+  StepFor(0.6f);
+  EXPECT_FALSE(puff);
+}
+
+TEST_F(DrawingTest, ATrailFollowsItsObjectAndRunsOut) {
+  auto& trail = scene::Create("Tracer", {-2, 0, 4}).Add<Trail>();
+  trail.startWidth = trail.endWidth = 1.0f;
+  trail.startColor = trail.endColor = kRed;
+  Step();
+  trail.object().Move({4, 0, 0});
+  Step();
+  EXPECT_TRUE(Shows({0, 0, 4}, {1.0f, 0.0f, 1.0f}));
+  StepFor(trail.time + 0.1f);
+  EXPECT_TRUE(Shows({0, 0, 4}, kBlue));
+}
+
+TEST_F(DrawingTest, TheMainCameraIsFoundWhileDisabled) {
+  EXPECT_EQ(Camera::Main(), nullptr);
+  camera->object().SetTag(Camera::kMainTag);
+  camera->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), camera.get());
+}
+
+}  // namespace
+}  // namespace engine
