@@ -27,7 +27,20 @@ void AddFragment(Model& model, Piece piece, Vec3 position, Vec3 angles) {
 }
 
 Model Barrel() {
-  Piece drum = Drum(paint::kRed);
+  constexpr float r = 0.29f;
+  Mesh shell = Lathe({{0, 0},
+                      {r, 0},
+                      {r, 0.27f},
+                      {r + 0.02f, 0.3f},
+                      {r, 0.33f},
+                      {r, 0.57f},
+                      {r + 0.02f, 0.6f},
+                      {r, 0.63f},
+                      {r + 0.01f, 0.9f},
+                      {r - 0.02f, 0.87f},
+                      {0, 0.87f}},
+                     8, 46.0f);
+  Piece drum = Piece().Add(shell.Tint(paint::kRed), kSteel);
   drum.Add(Decal(Sign::Flame, {0.2f, 0.22f}, {0, 0.45f, 0.274f}).Radial(4), kSigns);
   drum.Add(Lathe({{0.297f, 0.68f}, {0.301f, 0.78f}}, 8).Tint(Color::Hex(0xF0E8D0)), kSteel);
   return drum.Add(Cylinder(0.04f, 0.03f, 6).Move({0.15f, 0.87f, 0}).Tint(paint::kZinc), kSteel)

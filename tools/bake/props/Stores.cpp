@@ -1,3 +1,5 @@
+#include <span>
+
 #include "bake/props/Props.h"
 
 namespace bake {
@@ -9,23 +11,17 @@ Piece Crate(Vec3 size) {
 }
 
 Piece Drum(Color color) {
-  constexpr float r = 0.29f;
-  Mesh drum = Lathe({{r, 0},
-                     {r, 0.27f},
-                     {r + 0.02f, 0.3f},
-                     {r, 0.33f},
-                     {r, 0.57f},
-                     {r + 0.02f, 0.6f},
-                     {r, 0.63f},
-                     {r + 0.01f, 0.9f},
-                     {r - 0.02f, 0.87f},
-                     {0, 0.87f}},
-                    8, 46.0f);
-  const Mesh plain = Bottomless(Cylinder(r, 0.9f, 5)).Tint(color);
-  return Piece()
-      .Near(drum.Tint(color), kSteel)
-      .Far(plain, kSteel)
-      .Block(Cylinder(r, 0.9f, 6), kSteel);
+  constexpr float r = 0.3f;
+  Mesh drum = Lathe({{r, 0}, {r, 0.3f}, {r, 0.6f}, {r, 0.9f}, {0, 0.86f}}, 7, 55.0f);
+  // Shading stands in for the hoops.
+  for (std::size_t i = 0; i < drum.vertices.size(); i += 3) {
+    const auto face = std::span(drum.vertices).subspan(i, 3);
+    const float middle = (face[0].position.y + face[1].position.y + face[2].position.y) / 3.0f;
+    for (Vertex& vertex : face)
+      vertex.color = color.Scaled(vertex.position.y > middle ? 0.8f : 1.1f);
+  }
+  const Mesh plain = Bottomless(Cylinder(r, 0.9f, 4)).Tint(color);
+  return Piece().Near(drum, kSteel).Far(plain, kSteel).Block(Cylinder(r, 0.9f, 6), kSteel);
 }
 
 Piece Case(Vec3 size, Color color, Sign sign) {

@@ -16,6 +16,7 @@ struct Chassis {
   Vec3 frontHub;  ///< The right-hand ones.
   Vec3 rearHub;
   Vec3 size;
+  std::vector<Vec2> outline;  ///< From the side, as (z, y): all that is left of it from afar.
 };
 
 /// Its axle lies along x, with the hub cap towards +x.
@@ -85,8 +86,13 @@ Mesh Windows(float halfWidth, float back, Vec2 foot, Vec2 head) {
 }
 
 Chassis Jeep() {
-  Chassis car{
-      {}, paint::kOlive, 0.42f, {0.8f, 0.42f, 1.25f}, {0.8f, 0.42f, -1.15f}, {1.85f, 1.25f, 4.0f}};
+  Chassis car{{},
+              paint::kOlive,
+              0.42f,
+              {0.8f, 0.42f, 1.25f},
+              {0.8f, 0.42f, -1.15f},
+              {1.85f, 1.25f, 4.0f},
+              {{-1.9f, 0.4f}, {1.85f, 0.4f}, {1.85f, 1.14f}, {-1.9f, 1.25f}}};
   Mesh shell =
       ExtrudeSide({{0.55f, 0.55f}, {1.85f, 0.55f}, {1.85f, 1.14f}, {0.55f, 1.24f}}, 1.3f, 0.06f);
   shell.Add(ExtrudeSide({{-1.9f, 0.62f},
@@ -142,7 +148,15 @@ Chassis Pickup() {
               0.42f,
               {0.82f, 0.42f, 1.5f},
               {0.82f, 0.42f, -1.4f},
-              {1.9f, 1.3f, 4.8f}};
+              {1.9f, 1.3f, 4.8f},
+              {{-2.35f, 0.5f},
+               {2.3f, 0.5f},
+               {2.3f, 1.15f},
+               {1.1f, 1.28f},
+               {0.7f, 1.88f},
+               {-0.35f, 1.88f},
+               {-0.35f, 1.3f},
+               {-2.35f, 1.3f}}};
   Mesh shell = ExtrudeSide({{-0.35f, 0.5f},
                             {0.92f, 0.5f},
                             {1.18f, 0.93f},
@@ -183,7 +197,15 @@ Chassis Truck() {
               0.55f,
               {0.98f, 0.55f, 2.1f},
               {0.98f, 0.55f, -1.8f},
-              {2.3f, 1.9f, 6.2f}};
+              {2.3f, 1.9f, 6.2f},
+              {{-3.1f, 0.8f},
+               {2.95f, 0.8f},
+               {2.95f, 1.62f},
+               {1.6f, 1.8f},
+               {1.42f, 2.5f},
+               {0.25f, 2.55f},
+               {0.25f, 1.8f},
+               {-3.1f, 1.8f}}};
   Mesh shell = ExtrudeSide(
       {{0.25f, 0.85f}, {1.6f, 0.85f}, {1.6f, 1.8f}, {1.42f, 2.5f}, {0.25f, 2.55f}}, 2.1f, 0.07f);
   shell.Add(
@@ -243,10 +265,12 @@ const Recipe kTruck("Props/Truck", [] { SaveVehicle(Vehicle::Truck, "Props/Truck
 
 Piece Parked(Vehicle vehicle) {
   Chassis car = Build(vehicle);
+  car.body.NearOnly().Far(Bottomless(ExtrudeSide(car.outline, car.size.x - 0.15f)).Tint(car.paint),
+                          kSteel);
   ForEachWheel(car, [&](const std::string&, Mesh wheel, Vec3 hub) {
     car.body.Near(wheel.Move(hub), kSteel);
     car.body.Far(
-        Rod(hub - kRight * 0.14f, hub + kRight * 0.14f, car.wheelRadius, 6).Tint(paint::kSoot),
+        Rod(hub - kRight * 0.14f, hub + kRight * 0.14f, car.wheelRadius, 5).Tint(paint::kSoot),
         kSteel);
   });
   for (Piece::Part& part : car.body.parts) {
@@ -264,12 +288,13 @@ Piece Wreck(Vehicle vehicle) {
     part.mesh.Roughen(0.09f, 0.9f).Paint([](const Vertex& v) {
       return colors::kWhite.Scaled(Clamp(v.color.r * 2.2f - 0.1f, 0.3f, 1.0f));
     });
-    wreck.Add(part.mesh, kRust, part.form);
+    wreck.Near(part.mesh, kRust);
   }
   ForEachWheel(car, [&](const std::string& name, Mesh, Vec3 hub) {
     if (name == "WheelFL") return;
-    wreck.Add(Rod(hub - kRight * 0.1f, hub + kRight * 0.1f, car.wheelRadius * 0.62f, 7), kRust);
+    wreck.Near(Rod(hub - kRight * 0.1f, hub + kRight * 0.1f, car.wheelRadius * 0.62f, 7), kRust);
   });
+  wreck.Far(Bottomless(ExtrudeSide(car.outline, car.size.x - 0.15f)), kRust);
   wreck.Transform(kDown * car.wheelRadius * 0.55f, Euler(3.0f, 0.0f, 4.0f));
   return wreck.Block(Slab(car.size - kUp * 0.2f), kRust);
 }

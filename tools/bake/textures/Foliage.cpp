@@ -5,8 +5,8 @@ namespace {
 
 constexpr int kCell = 256;
 constexpr Vec2 kRoot{128.0f, 250.0f};
-constexpr Color kDeepGreen = Color::Hex(0x3C6630);
-constexpr Color kFreshGreen = Color::Hex(0x8FB548);
+constexpr Color kDeepGreen = Color::Hex(0x355E34);
+constexpr Color kFreshGreen = Color::Hex(0x80A448);
 
 Color Green(float freshness) { return Lerp(kDeepGreen, kFreshGreen, freshness); }
 
@@ -45,8 +45,8 @@ Image Grass(RandomStream& random, int blades) {
     const Vec2 root = kRoot + Vec2(lean * 60.0f, 0.0f);
     const float height = random.Range(110.0f, 235.0f) * (1.0f - 0.3f * lean * lean);
     const Vec2 knee = root + Vec2(lean * 14.0f, -height * 0.55f);
-    const Color color = Lerp(Green(0.5f), Color::Hex(0xB9BC5C), random.Range(0.0f, 1.0f));
-    image.Stroke(root, knee, 4.0f, 3.5f, color.Scaled(0.88f));
+    const Color color = Lerp(Green(0.35f), Color::Hex(0x98A450), random.Range(0.0f, 1.0f));
+    image.Stroke(root, knee, 4.0f, 3.5f, color.Scaled(0.85f));
     image.Stroke(knee, knee + Vec2(lean * 30.0f + random.Range(-18.0f, 18.0f), -height * 0.45f),
                  3.5f, 0.5f, color);
   }

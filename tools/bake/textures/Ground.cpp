@@ -59,18 +59,18 @@ const Recipe kGravel("Textures/Ground/Gravel", [] {
 
 const Recipe kGrass("Textures/Ground/Grass", [] {
   RandomStream random(3);
-  Image image = Earth().Apply([](Vec2, Color old) { return old * Color{0.85f, 0.76f, 0.8f}; });
-  for (int tuft = 0; tuft < 2600; ++tuft) {
+  Image image = Earth().Apply([](Vec2, Color old) { return old * Color{0.9f, 0.85f, 0.88f}; });
+  for (int tuft = 0; tuft < 4200; ++tuft) {
     const Vec2 root = AnyPixel(random, image);
-    const float light = random.Range(0.52f, 0.74f) + tuft * 0.00004f;
-    const Color color = Color{random.Range(0.88f, 1.12f), 1.0f, 0.95f}.Scaled(light);
+    const float light = random.Range(0.56f, 0.72f) + tuft * 0.00003f;
+    const Color color = Color{random.Range(0.93f, 1.07f), 1.0f, 0.95f}.Scaled(light);
     for (int blade = 0; blade < 6; ++blade) {
-      image.Stroke(root, root + random.InsideUnitCircle() * 17.0f, 1.3f, 0.2f, color);
+      image.Stroke(root, root + random.InsideUnitCircle() * 12.0f, 1.1f, 0.2f, color);
     }
   }
   for (int leaf = 0; leaf < 110; ++leaf) {
     const Vec2 at = AnyPixel(random, image);
-    const Color color = Color{random.Range(0.8f, 1.1f), 0.74f, 0.66f};
+    const Color color = Color{random.Range(0.75f, 0.95f), 0.72f, 0.7f};
     DrawLeaf(image, at, at + Heading(leaf * 67.0f) * 15.0f, 4.0f, color);
   }
   SaveGrain(image, "Grass");

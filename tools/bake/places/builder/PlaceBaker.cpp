@@ -135,7 +135,7 @@ class PlaceBaker {
                               .shading = Shading::Baked,
                               .lightmap = path_ + "Ground"};
       ForEachTriangle(Mesh(patch.mesh).Tint(restore), [&](const Mesh& triangle, Vec3 centre) {
-        AddToChunk("Ground", kGroundChunk, {0.0f, air_.fogEnd + kGroundChunk * 0.5f}, centre,
+        AddToChunk("Ground", kGroundChunk, {0.0f, air_.fogEnd + kGroundChunk * 0.25f}, centre,
                    triangle, material);
         if (terrain.Beyond(OnMap(centre)) < kSolidMargin)
           AddObstacle(triangle, patch.ground.tag, {});
@@ -153,12 +153,11 @@ class PlaceBaker {
     } else if (part.form == Form::Near) {
       AddToChunk("Near", size, {0.0f, place_.detailDistance}, item.position, part.mesh, material);
     } else if (part.form == Form::Far) {
-      AddToChunk("Far", size, {place_.detailDistance, air_.fogEnd}, item.position, part.mesh,
-                 material);
+      AddToChunk("Far", size, {place_.detailDistance, air_.fogEnd - size * 0.5f}, item.position,
+                 part.mesh, material);
     } else {
       ForEachTriangle(part.mesh, [&](const Mesh& triangle, Vec3 centre) {
-        AddToChunk("Main", size * 2.0f, {0.0f, air_.fogEnd + size * 0.5f}, centre, triangle,
-                   material);
+        AddToChunk("Main", size * 2.0f, {0.0f, air_.fogEnd}, centre, triangle, material);
       });
     }
   }

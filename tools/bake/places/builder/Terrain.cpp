@@ -7,8 +7,8 @@ namespace bake {
 namespace {
 
 /// How far, in metres, the triangles may stray from the heights: in play, and out of it.
-constexpr float kTolerance = 0.11f;
-constexpr float kOuterTolerance = 0.9f;
+constexpr float kTolerance = 0.16f;
+constexpr float kOuterTolerance = 1.5f;
 /// No triangle reaches further than this many cells from the middle of its long side.
 constexpr int kLargestHalf = 8;
 constexpr float kGrainSize = 4.5f;
@@ -166,7 +166,7 @@ bool Terrain::NeedsVertex(Corner middle, Corner half) const {
       std::abs(heights_[Index(middle)] -
                (heights_[Index(middle - half)] + heights_[Index(middle + half)]) * 0.5f);
   if (std::max(std::abs(half.x), std::abs(half.y)) > kLargestHalf) return true;
-  if (Beyond(point) > 4.0f) return error > kOuterTolerance;
+  if (Beyond(point) > 2.0f) return error > kOuterTolerance;
   const bool atHole =
       std::ranges::any_of(holes_, [&](const Area& hole) { return hole(a) * hole(b) <= 0.0f; });
   const bool atBorder =

@@ -5,10 +5,10 @@
 namespace bake::jungle {
 namespace {
 
-constexpr Ground kUndergrowth{"Grass", Color::Hex(0x55742F), Color::Hex(0x6E7A36)};
-constexpr Ground kMeadow{"Grass", Color::Hex(0x6F9038), Color::Hex(0x9AA046)};
-constexpr Ground kDirt{"Soil", Color::Hex(0xB08A56), Color::Hex(0x9C7648)};
-constexpr Ground kTrodden{"Soil", Color::Hex(0xA48A58), Color::Hex(0x8C8448)};
+constexpr Ground kUndergrowth{"Grass", Color::Hex(0x466434), Color::Hex(0x5E6638)};
+constexpr Ground kMeadow{"Grass", Color::Hex(0x5C7E3C), Color::Hex(0x868C48)};
+constexpr Ground kDirt{"Soil", Color::Hex(0xAC8C62), Color::Hex(0x987650)};
+constexpr Ground kTrodden{"Soil", Color::Hex(0x9E8860), Color::Hex(0x867C50)};
 constexpr Ground kMud{"Soil", Color::Hex(0x6C5E3C), Color::Hex(0x7E7044)};
 constexpr Ground kCrag{"Rock", Color::Hex(0x87826C), Color::Hex(0x667444), "Stone"};
 
@@ -46,15 +46,15 @@ float LieOfTheLand(Vec2 point) {
 }
 
 Area Clearings() {
-  const Area parts[] = {Circle(kVillage, 24.0f),
-                        Circle(kStockade, 20.0f),
-                        Circle(kTentCamp, 15.0f),
-                        Circle(kRuins, 15.0f),
-                        Circle(kPond, 11.0f),
+  const Area parts[] = {Circle(kVillage, 20.0f),
+                        Circle(kStockade, 17.0f),
+                        Circle(kTentCamp, 12.0f),
+                        Circle(kRuins, 13.0f),
+                        Circle(kPond, 9.0f),
                         Strip({kPostA, kVillage}, 22.0f),
                         Strip({kPostB, kStockade}, 22.0f),
-                        Strip({kVillage, {14, -24}}, 20.0f),
-                        Strip({kStockade, {30, -68}}, 14.0f)};
+                        Strip({kVillage, {12, -24}}, 12.0f),
+                        Strip({kStockade, {30, -66}}, 9.0f)};
   return [parts](Vec2 point) {
     float nearest = kInfinity;
     for (const Area& part : parts) nearest = std::min(nearest, part(point));
@@ -64,7 +64,7 @@ Area Clearings() {
 
 /// Returns the strips that must stay free of plants.
 std::vector<Area> ShapeLand(Terrain& land) {
-  land.Limit(Polygon(kBounds), 30.0f);
+  land.Limit(Polygon(kBounds), 26.0f);
   land.Flatten(Circle(kVillage, 22.0f), 1.0f, 12.0f).Flatten(Circle(kStockade, 18.0f), 0.4f, 10.0f);
   land.Flatten(Circle(kTentCamp, 14.0f), 3.0f, 10.0f).Flatten(Circle(kRuins, 14.0f), 5.0f, 14.0f);
   land.Flatten(Circle(kPond, 11.0f), 0.4f, 8.0f)
@@ -110,7 +110,7 @@ void Enclose(Place& place) {
 
 void Plant(Place& place) {
   const Area open = Clearings();
-  const auto inForest = [&](Vec2 point) { return Ramp(0.0f, 4.0f, open(point)); };
+  const auto inForest = [&](Vec2 point) { return Ramp(0.0f, 2.5f, open(point)); };
   const auto atEdge = [&](Vec2 point) {
     return inForest(point) * Lerp(0.9f, 0.16f, open(point) / 9.0f);
   };
@@ -119,47 +119,59 @@ void Plant(Place& place) {
   };
   const auto rock = [](int seed) { return Boulder({2.8f, 2.0f, 2.2f}, seed, kStone, kMoss); };
 
+  const auto onRim = [&](Vec2 point) { return place.terrain().Beyond(point) > 8.0f ? 1.0f : 0.0f; };
+  const auto inWood = [&](Vec2 point) { return inForest(point) * inPlay(point); };
   place.Scatter({.pieces = Several(6, JungleTree),
-                 .spacing = 9.5f,
-                 .clearance = 2.2f,
+                 .spacing = 9.0f,
+                 .clearance = 1.6f,
                  .claim = 1.2f,
                  .maxSlope = 55.0f,
                  .variety = 0.16f,
-                 .density = inForest});
+                 .density = [&](Vec2 p) { return inForest(p) * (1.0f - 0.88f * onRim(p)); }});
+  place.Scatter({.pieces = Several(5, Thicket),
+                 .spacing = 9.5f,
+                 .clearance = 0.1f,
+                 .scale = {0.75f, 1.2f},
+                 .maxSlope = 70.0f,
+                 .variety = 0.2f,
+                 .density = onRim});
+  place.Scatter({.pieces = Several(4, Sapling),
+                 .spacing = 9.0f,
+                 .clearance = 1.8f,
+                 .claim = 1.0f,
+                 .variety = 0.2f,
+                 .density = inWood});
   place.Scatter({.pieces = Several(4, Palm),
-                 .spacing = 10.0f,
+                 .spacing = 11.0f,
                  .clearance = 1.2f,
                  .claim = 0.5f,
-                 .density = atEdge});
+                 .density = [&](Vec2 p) { return atEdge(p) * inPlay(p); }});
   place.Scatter({.pieces = Several(4, rock),
-                 .spacing = 24.0f,
+                 .spacing = 26.0f,
                  .clearance = 2.4f,
                  .claim = 1.4f,
                  .variety = 0.03f,
-                 .density = [&](Vec2 p) { return inForest(p) * inPlay(p); }});
+                 .density = inWood});
   place.Scatter({.pieces = Several(3, Bush),
-                 .spacing = 7.0f,
-                 .clearance = 2.0f,
+                 .spacing = 7.5f,
+                 .clearance = 1.6f,
                  .claim = 1.0f,
                  .scale = {0.7f, 1.4f},
                  .maxSlope = 55.0f,
-                 .density = [&](Vec2 p) {
-                   const float beyond = place.terrain().Beyond(p);
-                   return inForest(p) * (beyond > 14.0f ? 0.1f : (beyond > -6.0f ? 0.9f : 0.3f));
-                 }});
+                 .density = [&](Vec2 p) { return inPlay(p) * Lerp(0.1f, 0.7f, inForest(p)); }});
   place.Scatter({.pieces = Several(3, BananaPlant),
                  .spacing = 7.5f,
                  .clearance = 1.2f,
                  .density = [&](Vec2 p) { return atEdge(p) * inPlay(p); }});
   place.Scatter({.pieces = Several(4, Fern),
-                 .spacing = 3.6f,
+                 .spacing = 3.9f,
                  .clearance = 0.5f,
                  .scale = {0.7f, 1.35f},
                  .density = [&](Vec2 p) {
                    return inPlay(p) * Lerp(0.12f, 0.75f + Noise(p / 8.0f), inForest(p));
                  }});
   place.Scatter({.pieces = {Tuft(), Tuft(), Tuft(), Tuft(), Tuft(), Tuft(Leaf::Flowers)},
-                 .spacing = 1.9f,
+                 .spacing = 2.1f,
                  .clearance = 0.1f,
                  .scale = {0.7f, 1.5f},
                  .density = [&](Vec2 p) {
@@ -188,6 +200,7 @@ Place Layout() {
   Terrain land(256.0f, LieOfTheLand, kUndergrowth);
   const std::vector<Area> bare = ShapeLand(land);
   Place place(std::move(land));
+  place.detailDistance = 29.0f;
   for (const Area& area : bare) place.Claim(area);
   place.Water(kPond, Vec2(24.0f), kPondLevel, Color::Hex(0x4E8A78));
   MarkRoad(place);

@@ -8,8 +8,8 @@ namespace {
 
 using namespace finish;
 
-constexpr Ground kTurf{"Grass", Color::Hex(0x728C3C), Color::Hex(0x9CA04C)};
-constexpr Ground kMown{"Grass", Color::Hex(0x7C9C40), Color::Hex(0x8CA046)};
+constexpr Ground kTurf{"Grass", Color::Hex(0x5C7A3C), Color::Hex(0x84884A)};
+constexpr Ground kMown{"Grass", Color::Hex(0x6A8A44), Color::Hex(0x7C8C48)};
 constexpr Ground kYard{"Gravel", Color::Hex(0xB0A080), Color::Hex(0x9C8C6C)};
 constexpr Ground kButt{"Sand", Color::Hex(0xC8A870), Color::Hex(0xB08E5C)};
 constexpr Ground kApron{"Slabs", Color::Hex(0xB4B0A0), Color::Hex(0xA4A090), "Stone"};
@@ -40,7 +40,7 @@ Terrain Land() {
       .Paint(Strip({{0, -20}, {2, -60}}, 5.0f), kYard);
   for (int lane = 0; lane < kLanes; lane += 2) {
     land.Stain(Rectangle({LaneX(lane), 23}, {kLaneWidth, kLaneLength - 2.0f}),
-               Color::Hex(0x5C8434, 0.4f));
+               Color::Hex(0x50743A, 0.4f));
   }
   for (const float z : {10.0f, 20.0f, 30.0f})
     land.Paint(Rectangle({0, z}, {20, 2.0f}), kButt, 0.5f);
@@ -111,6 +111,7 @@ void BuildYard(Place& place) {
 void Plant(Place& place) {
   const Area open = Rectangle({0, 12}, {46, 84});
   const auto outside = [&](Vec2 point) { return Ramp(0.0f, 4.0f, open(point)); };
+  const auto deep = [&](Vec2 point) { return Ramp(10.0f, 14.0f, open(point)); };
   const auto rock = [](int seed) {
     return Boulder({3.4f, 2.4f, 2.6f}, seed, Color::Hex(0xB8B09C), Color::Hex(0xB4B488));
   };
@@ -121,7 +122,12 @@ void Plant(Place& place) {
                  .spacing = 11.0f,
                  .clearance = 2.0f,
                  .claim = 1.5f,
-                 .density = outside});
+                 .density = [&](Vec2 point) { return outside(point) * (1.0f - deep(point)); }});
+  place.Scatter({.pieces = Several(4, Thicket),
+                 .spacing = 9.5f,
+                 .clearance = 3.0f,
+                 .variety = 0.2f,
+                 .density = deep});
   place.Scatter({.pieces = Several(3, Palm), .spacing = 17.0f, .density = outside});
   place.Scatter(
       {.pieces = Several(3, rock), .spacing = 22.0f, .variety = 0.03f, .density = outside});
@@ -137,7 +143,7 @@ void Plant(Place& place) {
 
 const Recipe kRange("Places/Range", [] {
   Place place(Land());
-  place.detailDistance = 48.0f;
+  place.detailDistance = 44.0f;
   place.Fence(kBounds).Mark("Start", {0, -4});
   BuildLanes(place);
   BuildYard(place);

@@ -49,7 +49,7 @@ void AddCrown(Piece& tree, Vec3 centre, float radius, float height, int seed) {
                       {radius * 0.92f, -0.12f * height},
                       {radius * 0.68f, 0.48f * height},
                       {0, 0.7f * height}},
-                     6);
+                     5);
   crown.Roughen(radius * 0.16f, radius * 0.7f, seed).Smooth(89.0f);
   for (int i = 0; i < 6; ++i) {
     Mesh spray = Showing(Leaf::Spray, Card(Vec2(radius * 1.15f)))
@@ -61,41 +61,51 @@ void AddCrown(Piece& tree, Vec3 centre, float radius, float height, int seed) {
   tree.Near(Sunlit(crown).Move(centre), kLeaves);
 }
 
-Mesh FarCrown(Vec3 centre, float radius, float height, int seed) {
-  Mesh crown =
-      Lathe({{radius, -0.2f * height}, {radius * 0.74f, 0.45f * height}, {0, 0.72f * height}}, 5);
-  const std::vector<Vec3> rim = Ring(kDown * 0.2f * height, Vec2(radius), 5);
-  for (int i = 2; i < 5; ++i) crown.AddTriangle(rim[0], rim[i - 1], rim[i]);
-  return Sunlit(crown.Roughen(radius * 0.2f, radius * 0.7f, seed).Smooth(89.0f)).Move(centre);
+Mesh FarCrown(Vec3 centre, float radius, float height, int seed, int sides) {
+  const float base = -0.3f * height;
+  Mesh crown = Lathe({{radius, base}, {radius * 0.76f, 0.45f * height}, {0, 0.8f * height}}, sides);
+  const std::vector<Vec3> rim = Ring(kUp * base, Vec2(radius), sides);
+  for (int i = 2; i < sides; ++i) crown.AddTriangle(rim[0], rim[i - 1], rim[i]);
+  return Sunlit(crown.Roughen(radius * 0.24f, radius * 0.7f, seed).Smooth(89.0f)).Move(centre);
 }
 
-/// An open three-sided spike, which is all of a trunk that can be made out from afar.
-Mesh FarTrunk(Vec3 top, float radius) { return Tube({kDown, top}, {radius, 0.0f}, 3, false); }
+/// An open three-sided spike, which is all of a trunk that can be made out from afar. It is leaves
+/// tinted brown, which saves a draw call in every distant chunk.
+void AddFarTrunk(Piece& tree, Vec3 top, float radius) {
+  tree.Far(Tube({kDown, top}, {radius, 0.0f}, 3, false).Tint({1.3f, 0.72f, 1.0f}), kLeaves);
+}
+
+/// A rounded heap of leaves that comes out of the ground.
+Mesh Heap(float radius, float height, int seed) {
+  Mesh heap =
+      Lathe({{radius * 1.05f, -0.4f * height}, {radius * 0.9f, height * 0.62f}, {0, height}}, 5);
+  return Sunlit(heap.Roughen(radius * 0.2f, radius * 0.9f, seed).Smooth(89.0f));
+}
 
 }  // namespace
 
 Piece JungleTree(int seed) {
   RandomStream random(seed * 7 + 3);
-  const float height = random.Range(8.0f, 12.0f);
+  const float height = random.Range(7.5f, 11.5f);
   const Vec2 lean = random.InsideUnitCircle() * 1.2f;
   const Vec3 fork{lean.x * 0.3f, height * 0.52f, lean.y * 0.3f};
   const Vec3 top{lean.x, height, lean.y};
   Piece tree;
   Mesh wood = Tube({kDown * 0.6f, kUp * 1.1f, fork, top}, {0.95f, 0.43f, 0.35f, 0.16f}, 5, false);
-  AddCrown(tree, top, random.Range(3.3f, 3.9f), 3.4f, seed);
-  tree.Far(FarCrown(top, 4.3f, 3.6f, seed), kLeaves);
+  AddCrown(tree, top, random.Range(3.7f, 4.3f), 3.8f, seed);
+  tree.Far(FarCrown(top, 4.7f, 4.0f, seed, 5), kLeaves);
   for (int i = 0; i < 2; ++i) {
     const float yaw = seed * 50.0f + i * random.Range(130.0f, 200.0f);
     const Vec3 tip = fork + Vec3(Sin(yaw) * 3.1f, height * (0.17f + 0.12f * i), Cos(yaw) * 3.1f);
     wood.Add(Tube({fork - kUp * 0.5f, tip}, {0.26f, 0.11f}, 3, false));
-    AddCrown(tree, tip, random.Range(2.2f, 2.8f), 2.4f, seed + i + 9);
+    AddCrown(tree, tip, random.Range(2.5f, 3.1f), 2.8f, seed + i + 9);
     if (i > 0) continue;
-    tree.Far(FarCrown(tip, 3.0f, 2.6f, seed + 9), kLeaves);
+    tree.Far(FarCrown(tip, 3.5f, 3.0f, seed + 9, 4), kLeaves);
     tree.Near(
         Showing(Leaf::Vines, Card({2.6f, 3.6f})).Turn(0.0f, yaw, 180.0f).Move(tip - kUp * 2.0f),
         kFoliage);
   }
-  tree.Near(wood, kBark).Far(FarTrunk(top * 1.15f, 0.75f), kBark);
+  AddFarTrunk(tree.Near(wood, kBark), top * 1.15f, 0.75f);
   return tree.Block(Tube({kDown, fork}, {0.58f, 0.36f}, 5, false), kBark);
 }
 
@@ -110,10 +120,10 @@ Piece Palm(int seed) {
                  {0.3f, 0.19f, 0.16f, 0.14f}, 5, false)
                 .Tint(kPale),
             kBark);
-  palm.Near(Rosette(Leaf::Palm, 10, {1.9f, 4.0f}, {22.0f, 62.0f}, 95.0f, 3, seed).Move(top),
+  palm.Near(Rosette(Leaf::Palm, 8, {2.1f, 4.0f}, {22.0f, 62.0f}, 95.0f, 3, seed).Move(top),
             kFoliage);
-  palm.Far(Tube({kDown * 0.4f, top}, {0.32f, 0.16f}, 3, false).Tint(kPale), kBark);
-  palm.Far(Rosette(Leaf::Palm, 6, {2.6f, 4.0f}, {25.0f, 60.0f}, 100.0f, 2, seed).Move(top),
+  AddFarTrunk(palm, top * 1.2f, 0.45f);
+  palm.Far(Rosette(Leaf::Palm, 5, {2.8f, 4.0f}, {25.0f, 60.0f}, 100.0f, 2, seed).Move(top),
            kFoliage);
   return palm.Block(Tube({kDown * 0.4f, knee}, {0.3f, 0.2f}, 4, false), kBark);
 }
@@ -136,19 +146,34 @@ Piece Pine(int seed) {
   }
   Mesh far = Lathe({{height * 0.26f, height * 0.2f}, {0, height * 0.8f}}, 5)
                  .Add(Lathe({{height * 0.17f, height * 0.55f}, {0, height * 1.08f}}, 5));
-  pine.Far(far.Tint(kNeedles), kLeaves.Tiled(2.0f)).Far(FarTrunk(kUp * height * 0.7f, 0.4f), kBark);
+  AddFarTrunk(pine.Far(far.Tint(kNeedles), kLeaves.Tiled(2.0f)), kUp * height * 0.7f, 0.4f);
   const Mesh trunk = Tube({kDown, kUp * height * 0.3f}, {0.34f, 0.2f}, 5, false);
   return pine.Near(trunk, kBark).Block(trunk, kBark);
 }
 
-Piece Bush(int seed) {
-  Piece bush;
-  Mesh mass =
-      Lathe({{1.15f, -0.5f}, {1.05f, 0.9f}, {0, 1.5f}}, 5).Roughen(0.25f, 1.0f, seed).Smooth(89.0f);
-  bush.Add(Sunlit(mass), kLeaves.Tiled(2.6f));
+Piece Sapling(int seed) {
+  const Vec3 top{Hash(seed) - 0.5f, 3.3f + Hash(seed, 1), 0.0f};
+  const Mesh trunk = Tube({kDown * 0.5f, top}, {0.2f, 0.1f}, 3, false);
+  Piece tree = Piece().Near(trunk, kBark).Block(trunk, kBark);
+  AddCrown(tree, top, 2.2f, 3.4f, seed);
+  AddFarTrunk(tree.Far(FarCrown(top, 2.8f, 3.4f, seed, 4), kLeaves), top * 1.2f, 0.3f);
+  return tree;
+}
+
+Piece Thicket(int seed) {
+  Piece thicket = Piece().Add(Heap(6.0f, 7.5f, seed), kLeaves.Tiled(6.0f));
   const Mesh spray =
-      Showing(Leaf::Spray, Card({1.9f, 1.9f})).Turn(22.0f, 180.0f, 0.0f).Move({0.0f, 0.85f, 1.0f});
-  return bush.Near(Mesh(spray).Radial(5), kFoliage);
+      Showing(Leaf::Spray, Card({5.0f, 5.0f})).Turn(35.0f, 180.0f, 0.0f).Move({0.0f, 4.6f, 5.0f});
+  return thicket.Near(Mesh(spray).Radial(5), kFoliage);
+}
+
+Piece Bush(int seed) {
+  const Mesh spray =
+      Showing(Leaf::Spray, Card({1.9f, 1.9f})).Turn(22.0f, 180.0f, 0.0f).Move({0.0f, 0.8f, 0.95f});
+  Piece bush = Piece()
+                   .Near(Heap(1.1f, 1.5f, seed), kLeaves.Tiled(2.6f))
+                   .Near(Mesh(spray).Radial(5), kFoliage);
+  return bush.Far(Sunlit(Lathe({{2.0f, -0.3f}, {0, 1.8f}}, 4, 89.0f)), kLeaves);
 }
 
 Piece BananaPlant(int seed) {
@@ -160,7 +185,7 @@ Piece BananaPlant(int seed) {
 }
 
 Piece Fern(int seed) {
-  return Piece().Near(Rosette(Leaf::Fern, 6, {0.7f, 1.45f}, {48.0f, 72.0f}, 75.0f, 2, seed),
+  return Piece().Near(Rosette(Leaf::Fern, 5, {0.8f, 1.45f}, {48.0f, 72.0f}, 75.0f, 2, seed),
                       kFoliage);
 }
 

@@ -7,6 +7,10 @@ namespace bake {
 
 /// About 11 m, with a buttressed trunk and a crown in tiers.
 Piece JungleTree(int seed);
+/// About 6 m, to fill the space under the tall trees.
+Piece Sapling(int seed);
+/// A mass of treetops 12 m wide, for slopes that nobody can reach.
+Piece Thicket(int seed);
 Piece Palm(int seed);
 Piece Pine(int seed);
 /// Head high; it hides nobody from a bullet.
