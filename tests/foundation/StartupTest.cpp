@@ -1,3 +1,4 @@
+#include "ads/AdsManager_QMX.h"
 #include "content/Scenes.h"
 #include "content/screens/startup/Fader.h"
 #include "engine/audio/AudioSource.h"
@@ -32,6 +33,9 @@ class StartupTest : public EngineTest {
   /// Runs from the splash to the menu, with the shipped files taken from `source`.
   bool StartFrom(std::string source) {
     Open(scenes::kSplash);
+    Step();
+    // Nobody is here to close the ad that comes with the launch.
+    AdsManager_QMX::_instance->CancelAllCalls();
     scene::FindFirst<ZAV_LoadingScreenVideo>()->streamingAssetsPath = std::move(source);
     return Reaches(scenes::kVideo, 4.0f) && Reaches(scenes::kMenu, 2.0f);
   }

@@ -316,12 +316,6 @@ void Person(const Pen& pen, Walker kind, float stride) {
 }
 
 void Soldier(const Pen& pen) {
-  pen.Polygon({{0.12f, -0.3f},
-               {0.2f, 0.14f},
-               {0.3f, 0.23f},
-               {0.66f, 0.22f},
-               {0.82f, 0.06f},
-               {0.92f, -0.4f}});
   Leg(pen, {-0.02f, 0.93f}, {-0.08f, 0.5f}, {-0.19f, 0.08f}, 1.18f);
   Leg(pen, {0.03f, 0.94f}, {0.39f, 0.73f}, {0.38f, 0.31f}, 1.18f);
   pen.Polygon({{-0.15f, 0.9f},

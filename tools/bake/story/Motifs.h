@@ -30,7 +30,7 @@ void Ship(const Pen& pen);
 enum class Walker { Villager, Bundle, Woman, Prisoner, Guard };
 /// `stride` runs from 0, feet together, to 1.
 void Person(const Pen& pen, Walker kind, float stride);
-/// The player, with one foot on a rock.
+/// The player, with one foot up: put something 0.23 high under it, from x = 0.3 to 0.6.
 void Soldier(const Pen& pen);
 /// Around its grip, with the barrel along x.
 void Rifle(const Pen& pen);

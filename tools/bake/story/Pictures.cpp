@@ -33,7 +33,7 @@ void Village(Image& image, Color color, Color mist, Color windows) {
   Windmill({image, kVillageHill.At(1040), 11.0f, color}, windows);
   kVillageHill.Scatter(image, 90, 420, 95, 9.0f, color, Oak);
   kVillageHill.Scatter(image, 1400, kWidth, 95, 9.0f, color, Oak);
-  kVillageHill.Paint(image, color, Lerp(color, mist, 0.75f), 170);
+  kVillageHill.Paint(image, color, Lerp(color, mist, 0.8f), 120);
 }
 
 void Valley() {
@@ -44,7 +44,7 @@ void Valley() {
       Hex(0xFFDC96),
       Hex(0xF3D9B0),
       Hex(0xFFF6D6),
-      {640, 335},
+      {770, 268},
       46,
       0,
       4}
@@ -209,6 +209,7 @@ void Return() {
                  {1.05f, -0.3f},
                  {1.4f, -0.46f},
                  {1.6f, -1}});
+  cliff.Polygon({{0.1f, -0.1f}, {0.2f, 0.14f}, {0.3f, 0.23f}, {0.66f, 0.22f}, {0.9f, -0.1f}});
   Soldier(cliff);
   Palm(cliff.At({-2.1f, 0}, 0.27f));
   for (const float x : {-2.5f, -1.75f, -1.05f}) Fern(cliff.At({x, 0}, 0.5f - 0.1f * x));
@@ -308,7 +309,7 @@ void Rust() {
   picture.NextLayer("Wreck");
   constexpr Ridge kField{578, 14, 600, 27, 0.0f, 0.02f};
   constexpr Color kTurf = Hex(0x3E6434);
-  const Pen wreck{image, kField.At(700) + Vec2{0, 16}, 66.0f, Hex(0x5A2F1E), -4.0f};
+  const Pen wreck{image, kField.At(600) + Vec2{0, 16}, 66.0f, Hex(0x5A2F1E), -4.0f};
   Tank(wreck, 9.0f);
   Oak(wreck.Tinted(kTurf).At({-2.6f, 1.5f}, 0.26f, 8.0f));
   // A songbird on the muzzle.

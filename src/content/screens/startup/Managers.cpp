@@ -54,6 +54,12 @@ Prefab ManagersPrefab() {
             managers.KeepAcrossScenes();
             AddStatistics(managers);
             managers.Add<Preferences>();
+          }};
+}
+
+Prefab ManagersWithServicesPrefab() {
+  return {"Managers", [](Object& managers) {
+            ManagersPrefab().build(managers);
             AddAdServices(managers);
           }};
 }

@@ -19,7 +19,7 @@ using namespace kit;
 
 constexpr float kOpeningSeconds = 2.2f;
 constexpr float kFadeSeconds = 0.5f;
-constexpr Place kLogoPlace = Center({0, 130}, {720, 300});
+constexpr Place kLogoPlace = Center({0, 175}, {640, 256});
 
 /// The valley drifts by, and sinks into black on the trigger "animate".
 Animator& AddBackground(Object& screen) {
@@ -70,7 +70,8 @@ void BuildSplashScene() {
   GameState::GetInstance();
   // It tells the first run by a mark that the managers leave, so it wakes before them.
   scene::Create("FirstSession").Add<TimeEvents>();
-  scene::Create("ManagersMaker").Add<ManagersDontDestroyOnLoad>().managers = ManagersPrefab();
+  scene::Create("ManagersMaker").Add<ManagersDontDestroyOnLoad>().managers =
+      ManagersWithServicesPrefab();
 
   Object& screen = AddScreen("Splash");
   Animator& background = AddBackground(screen);
@@ -89,7 +90,7 @@ void BuildVideoScene() {
   auto& pictures = logoPanel.Add<LoadingScreenManager>();
   pictures.allLoadingScreens = {"Story/Stills/Valley", "Story/Stills/Return", "Story/Stills/Port"};
   pictures.loading = AddBackdrop(logoPanel, pictures.allLoadingScreens.front());
-  AddPicture(logoPanel, "Logo", kLogoPlace, "UI/Logo");
+  AddPicture(logoPanel, "Logo", BottomLeft({kMargin, kMargin}, {250, 100}), "UI/Logo");
 
   Object& loaderPanel = AddBox(screen, "LoaderPanel", BottomRight({kMargin, kMargin}, {300, 48}));
   AddLabel(loaderPanel, Fill().Inset(0, 0, 64, 0), "Loading", kHeading.Right().Shadowed());
