@@ -133,8 +133,7 @@ void WeaponBehavior::Swing() {
 }
 
 void WeaponBehavior::Discharge() {
-  // A recoil is over sooner than the usual fade would be.
-  PlayModelClip("Fire", fireAnimSpeed, 0.0f);
+  PlayModelClip("Fire", fireAnimSpeed);
   WeaponKick();
   --bulletsLeft;
   if (burstFire) ++burstShotsFired;

@@ -19,7 +19,7 @@ ParticleSystem& AddCloud(Object& effect, std::string_view texture, int count, Co
   cloud.shading = Shading::Lit;
   cloud.lifetime = {0.45f, 0.8f};
   cloud.speed = {0.6f, 3.2f};
-  cloud.size = {0.4f, 0.65f};
+  cloud.size = {0.55f, 0.9f};
   cloud.spin = {-50.0f, 50.0f};
   cloud.coneAngle = 16.0f;
   cloud.drag = 4.5f;

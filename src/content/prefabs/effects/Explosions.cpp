@@ -78,7 +78,7 @@ void AddFlashOfLight(Object& root, float size) {
 Prefab ExplosionEffect(float size) {
   return {"Explosion", [size](Object& root) {
             Object& upwards = root.AddChild("Particles", kUp * (0.4f * size), Euler(-90, 0, 0));
-            upwards.SetLocalScale(kOne * size);
+            upwards.SetLocalScale(kOne * (1.3f * size));
             AddSmoke(upwards);
             AddFireball(upwards);
             AddShrapnel(upwards);

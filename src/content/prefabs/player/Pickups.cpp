@@ -24,12 +24,12 @@ Object& BuildSupply(Object& parent, std::string name, Vec3 position, float yaw, 
   supply.Add<MapMarker>(MapMarker::Kind::Supply);
 
   auto& ring = supply.AddChild("Ring", kUp * 0.06f).Add<Decal>("Effects/Ring", 1.7f);
-  ring.shading = Shading::Additive;
+  ring.shading = Shading::Unlit;
   ring.color = color;
   ClipPlayer& clips = supply.Add<ClipPlayer>();
   clips.Add(
       Clip("Pulse", 0.9f, Wrap::PingPong)
-          .Field(ring, ring.color.a, Curve<float>({{0.0f, 0.35f}, {0.9f, 0.9f}}, Ease::Smooth)));
+          .Field(ring, ring.color.a, Curve<float>({{0.0f, 0.5f}, {0.9f, 1.0f}}, Ease::Smooth)));
   clips.playOnEnable = true;
   return supply;
 }
