@@ -121,9 +121,10 @@ void AddSkipButton(Object& screen, IntroManager& story) {
 
 void BuildGameIntroScene() {
   Object& screen = AddScreen("Story");
-  IntroManager& story = AddStory(screen, Opening(), "Music/Intro");
-  // The captions tell the story, so this track holds the sounds of the raid in place of a voice.
-  story.voiceOverSource = screen.AddChild("Sounds").Add<AudioSource>("Sounds/Story/Raid");
+  IntroManager& story = AddStory(screen, Opening(), "Music/Story");
+  // The captions tell the story, so this track holds the mountain wind in place of a voice.
+  story.voiceOverSource = screen.AddChild("Sounds").Add<AudioSource>("Sounds/Ambience/Mountain");
+  story.voiceOverSource->loop = true;
   AddSkipButton(screen, story);
   AddPicture(AddClosingPanel(screen, story, 1.0f, 2.4f), "Logo", Center({}, {640, 280}), "UI/Logo");
 }
