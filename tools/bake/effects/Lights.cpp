@@ -10,8 +10,8 @@ float Falloff(float distance, float width) {
 
 Color MuzzleFlash(Vec2 p) {
   const float petals =
-      std::pow(0.5f + 0.5f * std::cos(5.0f * std::atan2(p.y, p.x) + Spokes(p, 1.2f)), 2.0f);
-  const float reach = 0.46f + 0.42f * petals + 0.16f * Spokes(p, 6.0f);
+      std::pow(0.5f + 0.5f * std::cos(7.0f * std::atan2(p.y, p.x) + 2.5f * Spokes(p, 1.2f)), 2.0f);
+  const float reach = 0.58f + 0.3f * petals + 0.2f * Spokes(p, 7.0f);
   return Flame(1.35f * (1.0f - Length(p) / reach) * (1.0f + 0.35f * Fractal(p * 5.0f, 2)));
 }
 
@@ -42,7 +42,8 @@ Color Fire(Vec2 p) {
   const float sway = 0.4f * up * Fractal(Vec2(p.x * 2.0f, p.y * 1.6f), 3, 4);
   const float width = 1.9f * std::sqrt(up) * (1.0f - up) + 0.01f;
   const float licks = Fractal(Vec2(p.x * 5.0f, p.y * 1.6f), 3);
-  return Flame((1.0f - std::abs(p.x + sway) / width + 0.45f * licks) * (1.15f - 0.85f * up));
+  return Flame((1.0f - std::abs(p.x + sway) / width + 0.45f * licks) * (1.15f - 0.95f * up) *
+               Ramp(-0.05f, 0.25f, up));
 }
 
 Color Lightning(Vec2 p) {

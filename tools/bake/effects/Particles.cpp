@@ -38,7 +38,7 @@ Color Dust(Vec2 p) {
 /// A blast as it swells and cools to smoke; `age` runs from 0 to 1.
 Color Blast(Vec2 p, float age) {
   const float spread = Lerp(0.42f, 0.58f, age);
-  p /= Lerp(0.45f, 1.0f, std::sqrt(Clamp01(age * 2.0f)));
+  p /= Lerp(0.6f, 1.12f, std::sqrt(Clamp01(age * 2.0f)));
   const float height = Billows(p, spread), relief = Relief(p, spread);
   const float swirl = Fractal(Vec3(p * 3.5f, age * 1.5f), 3);
   const float heat = 0.4f + 1.1f * height + 0.35f * swirl - 0.2f * relief - 1.45f * age;

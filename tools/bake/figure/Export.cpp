@@ -26,10 +26,22 @@ Frame Local(const Figure& figure, const Pose& pose, size_t node) {
 }
 
 std::vector<Pose> Sample(const Motion& motion) {
-  const int steps = std::clamp(RoundToInt(motion.seconds * 40.0f), 12, motion.loop ? 30 : 60);
+  const int steps = std::clamp(RoundToInt(motion.seconds * 40.0f), 12, motion.loop ? 24 : 60);
   std::vector<Pose> poses;
   for (int i = 0; i <= steps; ++i) poses.push_back(motion.pose(static_cast<float>(i) / steps));
   return poses;
+}
+
+/// A value that never changes needs only the first and the last key, which give the clip its
+/// length.
+template <class T>
+void DropIdleKeys(std::vector<Animation::Key<T>>& keys) {
+  const auto likeFirst = [&](const Animation::Key<T>& key) {
+    const T change = key.value - keys[0].value;
+    return glm::dot(change, change) < 1e-9f;
+  };
+  if (keys.size() > 2 && std::ranges::all_of(keys, likeFirst))
+    keys.erase(keys.begin() + 1, keys.end() - 1);
 }
 
 /// Every clip keys whatever any clip moves, so that none leaves a part where another put it.
@@ -57,6 +69,8 @@ void AddClips(Model& model, const Figure& figure) {
         if (moves) track.positions.push_back({time, local.position});
         if (turns) track.rotations.push_back({time, local.rotation});
       }
+      DropIdleKeys(track.positions);
+      DropIdleKeys(track.rotations);
     }
   }
 }

@@ -145,6 +145,14 @@ Color Shade(const Painter::Texel& texel, const Finish& finish) {
   return color.Scaled(Lerp(0.42f, 1.06f, texel.openness));
 }
 
+/// Steps too small to see, which make the file much smaller.
+Color Posterized(Color color) {
+  constexpr float kLevels = 51.0f;
+  const auto level = [](float value) { return std::floor(value * kLevels + 0.5f) / kLevels; };
+  const float green = level(color.g);
+  return {green + level(color.r - color.g), green, green + level(color.b - color.g)};
+}
+
 }  // namespace
 
 Painter::Painter(const Figure& figure, const std::vector<Triangle>& triangles, int width,
@@ -181,9 +189,16 @@ void Painter::Occlude(const std::vector<const Triangle*>& group) {
     directions.push_back(SkyDirection(i));
     maps.emplace_back(group, bounds, directions.back());
   }
+  const Texel* measured = nullptr;
   for (Texel& texel : texels_) {
     if (!texel.triangle || texel.triangle->solid->shadeGroup != group[0]->solid->shadeGroup)
       continue;
+    // Occlusion is soft, so a few texels in a row share one measurement.
+    if (measured && measured->triangle == texel.triangle && &texel - measured < 3) {
+      texel.openness = measured->openness;
+      continue;
+    }
+    measured = &texel;
     float seen = 0.0f, all = 0.0f;
     for (int i = 0; i < kSkyDirections; ++i) {
       const float facing = Dot(texel.normal, directions[i]);
@@ -197,13 +212,16 @@ void Painter::Occlude(const std::vector<const Triangle*>& group) {
 
 Image Painter::Paint(const std::optional<Finish>& skin) const {
   Image image(width_, height_);
+  // Unused texels repeat the last colour, so that small mipmaps are not tinted by a background.
+  Color color = colors::kGrey;
   for (int i = 0; i < width_ * height_; ++i) {
-    if (!texels_[i].triangle) continue;
-    const Finish& own = texels_[i].triangle->solid->finish;
-    image.At(i % width_, i / width_) =
-        Shade(texels_[i], skin && own.takesSkin ? *skin : own).WithAlpha(1.0f);
+    if (const Triangle* triangle = texels_[i].triangle) {
+      const Finish& own = triangle->solid->finish;
+      color = Posterized(Shade(texels_[i], skin && own.takesSkin ? *skin : own));
+    }
+    image.At(i % width_, i / width_) = color;
   }
-  return image.Bleed().Apply([](Vec2, Color color) { return color.WithAlpha(1.0f); });
+  return image;
 }
 
 }  // namespace bake::figure

@@ -12,7 +12,10 @@ constexpr float kNearPlane = 1.0f;
 Color Lit(Color color, Vec3 normal) {
   const float key = std::max(Dot(normal, {-0.36f, 0.7f, -0.62f}), 0.0f);
   const float rim = Ramp(0.45f, 1.0f, Dot(normal, {0.3f, 0.93f, 0.2f}));
-  return Lerp(color.Scaled(0.72f + 0.85f * key), Color::Hex(0xD8E6FF), 0.16f * rim).WithAlpha(1.0f);
+  // The wash of cool light lifts black steel off the shop's dark panels.
+  return Lerp(color.Scaled(0.66f + 0.72f * key), Color::Hex(0xE4ECF8),
+              0.03f + 0.15f * key + 0.24f * rim)
+      .WithAlpha(1.0f);
 }
 
 }  // namespace
@@ -49,7 +52,7 @@ Image Photograph(const std::vector<Triangle>& triangles, const Image& texture, c
 Image Portrait(const std::vector<Triangle>& triangles, const Image& texture, Quat view, int width,
                int height) {
   constexpr float kFieldOfView = 5.0f;
-  constexpr float kFill = 0.86f;
+  constexpr float kFill = 0.9f;
   Bounds bounds;
   for (const Triangle& triangle : triangles) {
     for (const Corner& corner : triangle.corners)

@@ -6,7 +6,7 @@
 namespace bake::people {
 namespace {
 
-constexpr int kTextureSize = 512;
+constexpr int kTextureSize = 384;
 
 void BakePerson(const Character& character, const std::string& path) {
   Figure figure;

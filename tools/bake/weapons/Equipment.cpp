@@ -8,7 +8,7 @@ constexpr Color kWarningYellow = Color::Hex(0xE0BC34);
 
 /// A loose fist, low on the left.
 Grasp Guard(Vec3 at) {
-  return {{at, Euler(-15.0f, 20.0f, -50.0f)}, Hold::Fist, {0.6f, 1.2f}, {-0.35f, -0.55f, -0.75f}};
+  return {{at, Euler(-35.0f, 10.0f, -20.0f)}, Hold::Fist, {0.6f, 1.2f}, {-0.3f, -0.6f, -0.74f}};
 }
 
 }  // namespace
@@ -31,13 +31,13 @@ void BuildKnife(Weapon& knife) {
       .Paint(Panel({12.5f, 0.4f}, {9, 0.6f}))
       .Paint(Slots({7.6f, 1.6f}, {0.4f, 0.9f}, 9, 0.8f));
   knife.Add(blade, Plain(0x666E78, 1.0f));
-  knife.hip = {16.0f, -12.0f, 42.0f};
-  knife.carry = Euler(-52.0f, -42.0f, 0.0f);
+  knife.hip = {17.0f, -14.0f, 44.0f};
+  knife.carry = Euler(-42.0f, -40.0f, 0.0f);
   const Quat level = Inverse(knife.carry);
   knife.right = {{kZero, Euler(90.0f, 0.0f, 0.0f)},
                  Hold::Fist,
                  {1.4f, 1.6f},
-                 level * Vec3(0.5f, -0.35f, -0.8f)};
+                 level * Vec3(0.6f, -0.3f, -0.74f)};
   knife.left = Guard({-32.0f, -4.0f, 0.0f});
   knife.left.frame = Frame{kZero, level} * knife.left.frame;
   knife.left.toElbow = level * knife.left.toElbow;
@@ -93,8 +93,8 @@ void BuildGoggles(Weapon& goggles) {
   goggles.Add(Box({0, 1, 0}, {12, 4.6f, 6}, 0.9f), kOlivePaint);
   goggles.Add(Box({0, 4, -1}, {3, 2.4f, 5}, 0.4f), kSteel);
   goggles.hip = {0.0f, -9.0f, 38.0f};
-  goggles.right = {{{5.4f, -0.6f, 1.0f}, Euler(-35.0f, 0.0f, 0.0f)},
-                   Hold::Fist,
+  goggles.right = {{{5.4f, -1.6f, 2.0f}, Euler(-20.0f, 0.0f, 0.0f)},
+                   Hold::Cup,
                    {1.4f, 2.6f},
                    {0.45f, -0.7f, -0.55f}};
   goggles.left = goggles.right;

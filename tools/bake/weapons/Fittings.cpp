@@ -8,7 +8,7 @@ namespace {
 constexpr Color kSightPaint = Color::Hex(0xB8F070);
 
 void AddRedDot(Weapon& gun, float z, float line) {
-  gun.Add(Rod(z, z + 0.05f, 0.09f, line, 6), Plain(0xFF2010));
+  gun.Add(Rod(z, z + 0.02f, 0.11f, line, 8), Plain(0xFF2010));
 }
 
 /// An adjusting knob that stands out from `at` along `direction`.
@@ -154,7 +154,7 @@ void AddBolt(Weapon& gun) {
 
 void AddNotchSight(Weapon& gun, float z, float base, float line) {
   const float floor = line - 0.42f;
-  gun.Add(Box({0, (base + floor) / 2.0f, z}, {1.9f, floor - base, 0.9f}), kBlackSteel);
+  gun.Add(Box({0, (base + floor) / 2.0f, z}, {1.9f, floor - base, 0.9f}, 0.1f), kBlackSteel);
   for (float x : {-0.62f, 0.62f}) {
     gun.Add(Box({x, line - 0.21f, z}, {0.66f, 0.42f, 0.7f}), kBlackSteel)
         .Detail(2.5f)
@@ -169,7 +169,8 @@ void AddRingSight(Weapon& gun, float z, float base, float line) {
              {{z - 1.4f, base}, {z + 1.4f, base}, {z + 0.6f, line - 0.8f}, {z - 0.6f, line - 0.8f}},
              1.8f, 0.2f),
          kSteel)
-      .Paint(Pin({z, (base + line - 0.8f) / 2.0f}));
+      .Paint(Pin({z, (base + line - 0.8f) / 2.0f}))
+      .Paint({View::Back, {0, base + 0.3f}, {1.3f, 0.07f}, kSeam, 0, 4, {0, 0.22f}});
 }
 
 void AddPostSight(Weapon& gun, float z, float base, float line, bool hooded) {
@@ -271,7 +272,7 @@ void AddScope(Weapon& gun, float base, float line, float length, float objective
   }
   for (Vec3 out : {kUp, -kRight}) AddTurret(gun, {0, line, middle}, out, 1.4f, 1.2f);
   gun.eye = {0.0f, line, rear - 8.0f};
-  gun.hip = {13.5f, -14.0f, 36.0f};
+  gun.hip = {16.5f, -13.0f, 37.0f};
 }
 
 }  // namespace bake::weapons

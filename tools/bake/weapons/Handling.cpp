@@ -91,7 +91,7 @@ Moment FireBolt(const Weapon& gun, float t) {
 Moment ReloadMagazine(const Weapon& gun, float t) {
   const bool pistol = gun.action == Action::Slide;
   const Frame shown =
-      pistol ? Shift({-2, 6, 2}, {-24, -20, -30}) : Shift({-1, 7, 5}, {-14, -22, -32});
+      pistol ? Shift({-4, 6, 4}, {-24, -20, -30}) : Shift({-3, 8, 6}, {-14, -22, -32});
   const Frame clear = Shift({0, -9, pistol ? -2.5f : 1.0f}),
               away = Shift({-6, -44, -14}, {25, 0, 0});
   const float rack = Pulse(t, 0.76f, 0.83f, 0.87f);

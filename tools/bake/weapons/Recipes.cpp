@@ -45,8 +45,9 @@ class Workbench {
   void SaveShopPictures(const std::string& key) const {
     Image picture = ShopPicture(texture_);
     picture.Save("Guns/" + key);
-    picture.Blur(7).Blur(7).Apply(
-        [](Vec2, Color old) { return Color::Hex(0xFFC050, Clamp01(2.4f * old.a)); });
+    picture.Blur(7).Blur(7).Apply([](Vec2, Color old) {
+      return Color::Hex(0xFFC050, Clamp01(2.4f * old.a) * Lerp(1.0f, 0.35f, old.a));
+    });
     picture.Save("Guns/Glow/" + key + "_glow");
   }
 
@@ -84,7 +85,14 @@ class Workbench {
   }
 
   Image ShopPicture(const Image& texture) const {
-    return Portrait(Bare(), texture, Euler(9.0f, 102.0f, 5.0f), 640, 320).Bleed();
+    const Image subject = Portrait(Bare(), texture, Euler(9.0f, 102.0f, 5.0f), 640, 320);
+    // A faint halo keeps thin dark parts readable.
+    Image picture = subject;
+    picture.Blur(2).Apply([](Vec2, Color old) { return Color::Hex(0xC8D4E0, 0.4f * old.a); });
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) picture.Blend(x, y, subject.At(x, y));
+    }
+    return picture;
   }
 
   std::string name_;

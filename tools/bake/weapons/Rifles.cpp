@@ -50,8 +50,8 @@ void AddForgedAction(Weapon& gun, const Finish& metal) {
   gun.Add(Box({0, 1.8f, -4.3f}, {4.2f, 0.6f, 1.1f}, 0.2f), kSteel);
   gun.Select(kGun);
   gun.actionHold = {-1.5f, 1.8f, -3.0f};
-  gun.left = CradleGrasp({0, -0.2f, 27}, 2.4f);
-  gun.hip.y = -12.2f;
+  gun.left = CradleGrasp({0, -0.5f, 27}, 2.4f);
+  gun.hip.y = -11.8f;
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void BuildDrumRifle(Weapon& gun) {
   gun.AddMarkers(58.5f, 12);
   gun.magazineHold = {-2.0f, -13.0f, 15.0f};
   gun.eye = {0.0f, 6.4f, -12.0f};
-  gun.hip.y = -12.5f;
+  gun.hip.y = -12.0f;
   gun.skin = Patterned(Pattern::Marble, 0xC89A28, 0x5E400E, 0xF0D068, 0.7f, 1.0f);
 }
 

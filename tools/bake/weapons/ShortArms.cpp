@@ -45,13 +45,13 @@ void AddPistol(Weapon& gun, const Finish& slide, const Finish& frame, const Fini
   AddPostSight(gun, 15.0f, line, line, false);
   gun.Select(kGun);
   gun.action = Action::Slide;
-  gun.hip = {10.0f, -7.0f, 36.0f};
-  gun.eye = {0.0f, line, -32.0f};
-  gun.right = TriggerGrasp({0.0f, -7.6f, -1.6f}, 15.0f);
-  gun.left = {{{0.2f, -9.0f, -0.4f}, Euler(20.0f, 0.0f, 0.0f)},
+  gun.hip = {13.0f, -6.0f, 35.0f};
+  gun.eye = {0.0f, line, -27.0f};
+  gun.right = TriggerGrasp({0.0f, -8.0f, -1.4f}, 6.0f);
+  gun.left = {{{0.4f, -9.6f, 0.0f}, Euler(6.0f, 0.0f, 0.0f)},
               Hold::Cup,
-              {2.7f, 3.6f},
-              {-0.55f, -0.42f, -0.72f}};
+              {2.4f, 3.2f},
+              {-0.55f, -0.5f, -0.67f}};
   gun.magazineHold = {0.0f, -14.0f, -3.0f};
   gun.actionHold = {-1.0f, 0.0f, 0.0f};
 }
@@ -77,6 +77,7 @@ void BuildSubmachineGun(Weapon& gun) {
   const Finish body = Trim(Plain(0x363B44, 0.9f));
   gun.Add(Lathe({{-5.4f, 1.5f}, {-5, 1.95f}, {19, 1.95f}, {19.3f, 1.2f}, {35, 1.2f}}, 1.4f, 12),
           body)
+      .Paint({View::Back, {0, 1.4f}, Vec2(2.0f), kSeam, 1.0f, 1, {}, 0, 0.15f})
       .Paint(Slots({26, 1.9f}, {11, 0.5f}, 1, 0))
       .Paint(Slots({-2.6f, 1}, {0.15f, 8}, 2, 19, kSeam));
   gun.Add(Slab({{-5, 0.8f},
@@ -156,9 +157,9 @@ void BuildPumpShotgun(Weapon& gun) {
       .Paint(Slots({11, -2.6f}, {3, 5}, 1, 0, kBrass.color));
   gun.AddMarkers(66, 14);
   gun.action = Action::Pump;
-  gun.hip = {12.5f, -9.5f, 29.0f};
-  gun.eye = {0.0f, 2.7f, -14.0f};
-  gun.right = TriggerGrasp({0, -6.4f, -3.4f}, 42.0f);
+  gun.hip = {15.0f, -9.0f, 32.0f};
+  gun.eye = {0.0f, 2.7f, -10.0f};
+  gun.right = TriggerGrasp({0, -8.2f, -3.0f}, 26.0f);
   gun.left = CradleGrasp({0, -2.4f, 35}, 2.3f);
   gun.skin = Patterned(Pattern::Tiger, 0xE07C1C, 0x201812, 0xF0B050, 0.8f, 0.5f);
 }

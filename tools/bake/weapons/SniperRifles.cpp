@@ -33,7 +33,7 @@ void BuildHuntingRifle(Weapon& gun) {
   AddBolt(gun);
   AddScope(gun, 1.5f, 4.8f, 30, 2.4f, kBlackSteel);
   gun.AddMarkers(72, 9);
-  gun.right = TriggerGrasp({0, -7, -3.4f}, 38.0f);
+  gun.right = TriggerGrasp({0, -8.2f, -3.0f}, 26.0f);
   gun.left = CradleGrasp({0, -1.6f, 31}, 2.2f);
   gun.skin = Patterned(Pattern::Camo, 0xE4EAEE, 0x56626C, 0xA4B2BC, 0.9f, 0.3f);
 }

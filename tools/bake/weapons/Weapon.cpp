@@ -3,9 +3,9 @@
 namespace bake::weapons {
 namespace {
 
-constexpr Finish kGlove = Patterned(Pattern::Cloth, 0x86704E, 0, 0, 0.25f, 0.12f);
+constexpr Finish kGlove = Patterned(Pattern::Cloth, 0x75634A, 0, 0, 0.2f, 0.15f);
 constexpr Finish kGlovePad = Patterned(Pattern::Stipple, 0x423C32, 0x302C26, 0, 1.0f, 0.2f);
-constexpr Finish kBareSkin = Plain(0xCF9A76, 0.15f);
+constexpr Finish kBareSkin = Plain(0xC08E6C, 0.15f);
 constexpr Finish kSleeve = Patterned(Pattern::Camo, 0x66724A, 0x3C4630, 0x8E8A5E, 0.9f);
 
 std::vector<Knot> FingerPath(const Grasp& grasp, int finger) {
@@ -15,6 +15,15 @@ std::vector<Knot> FingerPath(const Grasp& grasp, int finger) {
     return {{{a + 1.6f, y, 0.6f}, 1.25f},        {{a + 1.2f, y + 1.8f, b + 2.0f}, r},
             {{a, y + 2.0f, b + 3.4f}, r},        {{0.4f, y + 2.0f, b + 3.5f}, 0.95f},
             {{-0.7f, y + 2.0f, b + 3.2f}, 0.9f}, {{-1.2f, y + 2.0f, b + 3.0f}, 0.5f}};
+  }
+  if (grasp.hold == Hold::Cradle) {
+    // Up the far side only, clear of the sights.
+    return {{{a + 1.6f, y - 1.5f, -0.6f}, 1.25f},
+            {{a + 1.0f, y - 0.6f, b}, r * 1.08f},
+            {{a * 0.4f, y, b + 0.9f}, r},
+            {{0.0f, y + 0.3f, b + 0.9f}, r},
+            {{-a * 0.5f, y + 0.6f, b + 0.6f}, r * 0.88f},
+            {{-a * 0.5f - 0.6f, y + 0.7f, b + 0.4f}, 0.45f}};
   }
   const float tip = b - (finger == 3 ? 1.0f : 2.0f);
   return {{{a + 1.6f, y, 0.6f}, 1.25f},      {{a + 0.6f, y, b + 0.9f}, r * 1.08f},
@@ -41,8 +50,7 @@ std::vector<Knot> ThumbPath(const Grasp& grasp) {
                {a - 1.0f, 5.8f, b + 0.8f}}};
   }
   const Vec3 end = joints[3] + Normalized(joints[3] - joints[2]) * 0.7f;
-  return {
-      {joints[0], 2.1f}, {joints[1], 1.55f}, {joints[2], 1.25f}, {joints[3], 1.05f}, {end, 0.5f}};
+  return {{joints[0], 1.7f}, {joints[1], 1.3f}, {joints[2], 1.12f}, {joints[3], 1.0f}, {end, 0.5f}};
 }
 
 void AddSleeve(Weapon& weapon, Vec3 wrist, Vec3 toElbow, bool watch) {
@@ -50,9 +58,9 @@ void AddSleeve(Weapon& weapon, Vec3 wrist, Vec3 toElbow, bool watch) {
     return weapon.Add(Lathe(profile, 0.0f, 10).Turn(LookRotation(toElbow)).Move(wrist).Soft(),
                       finish);
   };
-  add({{-1.8f, 1.9f}, {-0.5f, 3.0f}, {2.4f, 3.05f}}, kGlovePad);
-  add({{2.0f, 2.75f}, {8.0f, 3.3f}}, kBareSkin).Open();
-  add({{6.8f, 3.1f},
+  add({{-1.8f, 1.7f}, {-0.5f, 2.65f}, {2.4f, 2.7f}}, kGlovePad);
+  add({{2.0f, 2.45f}, {8.0f, 3.0f}}, kBareSkin).Open();
+  add({{6.8f, 2.8f},
        {7.0f, 4.1f},
        {10.0f, 4.4f},
        {10.6f, 3.9f},
@@ -65,11 +73,11 @@ void AddSleeve(Weapon& weapon, Vec3 wrist, Vec3 toElbow, bool watch) {
       .Detail(0.45f);
   add({{32.0f, 5.6f}, {56.0f, 6.2f}}, kSleeve).Open().Detail(0.15f);
   if (!watch) return;
-  add({{3.3f, 3.15f}, {5.3f, 3.3f}}, kPolymer);
+  add({{3.5f, 2.8f}, {5.1f, 2.95f}}, kPolymer);
   const Vec3 out = Normalized(ProjectOnPlane(Vec3(-0.5f, 1.0f, 0.0f), toElbow));
   const Vec3 at = wrist + toElbow * 4.3f;
-  weapon.Add(Hoop(2.6f, 3.9f, 1.25f, 1.7f, 0.0f, 10).Turn(LookRotation(out)).Move(at), kSteel);
-  weapon.Add(Rod(3.0f, 3.6f, 1.3f, 0.0f, 8).Turn(LookRotation(out)).Move(at),
+  weapon.Add(Hoop(2.3f, 3.5f, 1.25f, 1.6f, 0.0f, 10).Turn(LookRotation(out)).Move(at), kSteel);
+  weapon.Add(Rod(2.7f, 3.3f, 1.3f, 0.0f, 8).Turn(LookRotation(out)).Move(at),
              Plain(0x6E9478, 0.6f));
 }
 
@@ -82,15 +90,22 @@ void AddHand(Weapon& weapon, const Grasp& grasp, float side, Part hand, Part arm
   const auto addDigit = [&](const std::vector<Knot>& path) {
     std::vector<Knot> glove(path.begin(), path.end() - 2), tip(path.end() - 3, path.end());
     for (Knot& knot : tip) knot.radius *= 0.9f;
-    add(Tube(glove), kGlove);
+    add(Tube(glove, 8), kGlove);
+    // A dark hem where the glove ends.
+    const Knot hem = glove.back();
+    const Vec3 along = Normalized(tip[1].position - hem.position) * 0.25f;
+    add(Tube({{hem.position - along, hem.radius * 1.08f},
+              {hem.position + along, hem.radius * 1.08f}})
+            .Open(),
+        kGlovePad);
     add(Tube(tip), kBareSkin);
   };
   const float a = grasp.bar.x, b = grasp.bar.y;
   const float slant = grasp.hold == Hold::Cradle ? 5.0f : 1.0f;
   const Vec3 wrist{a * 0.6f + 1.2f, -slant, -b - 5.2f};
   weapon.Select(hand, hand);
-  add(Stack({{wrist.z, 2.5f, 2.9f, slant, wrist.x},
-             {-b - 1.6f, 2.6f, 4.2f, slant * 0.45f, a + 0.7f},
+  add(Stack({{wrist.z, 2.2f, 2.6f, slant, wrist.x},
+             {-b - 1.6f, 2.1f, 3.8f, slant * 0.45f, a + 0.7f},
              {-0.4f, 1.7f, 4.5f, 0.1f, a + 1.5f},
              {1.6f, 1.0f, 4.0f, 0.1f, a + 1.7f}},
             10, 0.25f)

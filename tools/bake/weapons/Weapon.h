@@ -38,7 +38,7 @@ struct Weapon : Figure {
   /// Adds the markers for the flash and the spent cases.
   void AddMarkers(float muzzleZ, float ejectZ);
 
-  Vec3 hip{12.5f, -11.5f, 33.0f};  ///< The origin, seen from the camera.
+  Vec3 hip{15.5f, -11.0f, 35.0f};  ///< The origin, seen from the camera.
   Quat carry = kNoRotation;        ///< How it is turned there; guns point straight ahead.
   Vec3 eye;                        ///< Where the camera goes to look through the sights.
   Grasp right = TriggerGrasp({0.0f, -9.0f, -0.8f});
