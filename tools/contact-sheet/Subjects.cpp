@@ -58,7 +58,8 @@ struct Studio {
         if (renderer->nearestDistance > 0.0f) renderer->SetEnabled(false);
         renderer->farthestDistance = kInfinity;
       }
-      const bool skinned = !model->renderers()[0]->skeleton.bones.empty();
+      const bool skinned = std::ranges::any_of(
+          model->renderers(), [](const auto& part) { return !part->mesh->skin.empty(); });
       scene::Create("Floor", kUp * (skinned ? 0.0f : model->bounds().min.y - 0.002f))
           .Add<MeshRenderer>(meshes::Plane({200, 200}),
                              Material{.color = Color::Hex(0x494A45), .shading = Shading::Baked});

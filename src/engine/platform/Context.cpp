@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -27,6 +28,9 @@ void Close() {
 }
 
 bool StartVideo() {
+  // Left to adapt, the allocator keeps the memory of every decoded picture for good.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, 8 << 20);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
@@ -55,6 +59,8 @@ void Create(const std::string& title, int width, int height, Uint32 flags) {
 }  // namespace
 
 SDL_Window* OpenWindow(const std::string& title, int width, int height, bool fullscreen) {
+  // Wayland cannot be there without this folder, and would complain aloud on being tried.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
   // With no display SDL falls back on drivers that show nothing, which nobody wants unasked.
   const bool started = StartVideo();
   const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";

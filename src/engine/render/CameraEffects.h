@@ -10,7 +10,7 @@ namespace engine {
 class NightVision final : public Component {
  public:
   Color tint = Color::Hex(0x66FF73);
-  float gain = 3.5f;
+  float gain = 2.5f;
   float noise = 0.12f;
   /// How dark the corners are, from 0 to 1.
   float vignette = 0.85f;

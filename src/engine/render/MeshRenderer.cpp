@@ -72,6 +72,8 @@ void MeshRenderer::SubmitContactShadow(DrawList& list, float distance) const {
   Vec3 ahead;
   if (const Bounds bones = BoneBounds(skeleton); !bones.empty()) {
     center = {bones.center().x, bones.min.y - 0.06f, bones.center().z};
+    // A runner's feet leave the ground, but his object does not; a fallen body leaves its object.
+    if (std::abs(center.y - object().position().y) < 0.35f) center.y = object().position().y;
     right = kRight * (bones.size().x * 0.5f + 0.4f);
     ahead = kForward * (bones.size().z * 0.5f + 0.4f);
   } else {

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// Loaded resources by path. One that nothing holds is kept through the scene after its last use,
-/// so that a retry, or a short trip to the menu, does not load it again.
+/// Loaded resources by path. One that nothing holds is kept while the next scene is built,
+/// so that a retry does not load it again.
 template <class T>
 class ResourceCache {
  public:

@@ -165,6 +165,7 @@ TEST_F(DrawingTest, EffectsWorkOnlyWhileEnabled) {
   camera->background = kGrey.Scaled(0.3f);
   auto& vision = camera->object().Add<NightVision>();
   vision.noise = 0.0f;
+  vision.gain = 3.5f;
   EXPECT_GT(At(kForward).g, 0.5f);
   EXPECT_LT(At(kForward).r, 0.3f);
   vision.SetEnabled(false);

@@ -108,6 +108,19 @@ TEST_F(LoadingTest, PicturesAreMeasuredWithoutADriverAndBadOnesRefused) {
   EXPECT_EQ(render::DriverName(), "");
 }
 
+TEST_F(LoadingTest, AFilmsPicturesLastAsLongAsItsSound) {
+  constexpr int kRate = 22050;
+  const std::string path = resources::List("Streaming", ".mp4").at(0);
+  video::Film film(resources::Find(path, ".mp4").value());
+  const std::vector<std::int16_t> sound = film.ReadSound(kRate);
+  const float seconds = static_cast<float>(sound.size()) / kRate / video::Film::kChannels;
+  ASSERT_GT(seconds, 1.0f);
+  EXPECT_GT(std::ranges::max(sound), 1000);
+  EXPECT_TRUE(film.AdvanceTo(seconds - 0.2f));
+  EXPECT_GT(film.picture().width(), 0);
+  EXPECT_FALSE(film.AdvanceTo(seconds + 0.2f));
+}
+
 TEST_F(LoadingTest, AFilmThatCannotBeShownDoesNotHoldTheGame) {
   bool finished = false;
   video::Play("Absent", video::Skip::Never, [&] { finished = true; });

@@ -2,7 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/Environment.h"
+#include "engine/core/Scene.h"
 #include "engine/render/gl/CanvasBatch.h"
 #include "engine/render/gl/EffectChain.h"
 #include "engine/render/gl/Geometry.h"
@@ -75,9 +75,19 @@ void DrawCameras(const Surface& screen) {
   }
 }
 
+/// By now a new scene holds what it needs, and the last one's pictures can make room for its own.
+void ReleaseLastScene() {
+  static bool due = [] {
+    scene::Unloaded().Add([] { due = true; });
+    return true;
+  }();
+  if (std::exchange(due, false)) render::ReleaseUnused();
+}
+
 }  // namespace
 
 void DrawFrame(const Surface& screen) {
+  ReleaseLastScene();
   Tally() = {};
   ForgetPoses();
   glDepthFunc(GL_LEQUAL);
