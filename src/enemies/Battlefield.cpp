@@ -2,15 +2,12 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "foundation/GameState.h"
 #include "foundation/Tags.h"
 #include "missions/GUIManagerInGame.h"
 #include "player/camera/CameraKick.h"
 #include "player/feedback/CanvasBloodEffects.h"
 
 namespace game {
-
-bool InMission(AllMissions mission) { return GameState::GetInstance().currentMission == mission; }
 
 bool MissionFailed() {
   const Handle<GUIManagerInGame>& hud = GUIManagerInGame::instance;

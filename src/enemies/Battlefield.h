@@ -2,14 +2,13 @@
 
 #include "foundation/Common.h"
 #include "foundation/Layers.h"
-#include "foundation/state/Enumerations.h"
+#include "missions/CurrentMission.h"
 
 // What enemies and props need to know of the mission around them.
 namespace game {
 
 inline constexpr LayerMask kSightBlockers = MaskOf(layers::kWorld, layers::kExplosive);
 
-bool InMission(AllMissions mission);
 /// The HUD shows the result of a failed mission.
 bool MissionFailed();
 /// The player's body; null when the scene has none.

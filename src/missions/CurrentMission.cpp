@@ -24,17 +24,17 @@ std::string_view CurrentMissionScene() {
 }
 
 void Announce(std::string_view term, float delay) {
-  ObjectivesManager::instance->ShowNotificiationAlert(term, delay);
+  if (ObjectivesManager::instance) ObjectivesManager::instance->ShowNotificiationAlert(term, delay);
 }
 
-void AnnounceRow(int row, float delay) { ObjectivesManager::instance->AnnounceRow(row, delay); }
+void AnnounceRow(int row, float delay) { if (ObjectivesManager::instance) ObjectivesManager::instance->AnnounceRow(row, delay); }
 
 void AnnounceCount(std::string_view term, std::string_view separator, int count, int total,
                    float delay) {
   Announce(fmt::format("{}{}{}/{}", Localized(term), separator, count, total), delay);
 }
 
-void CompleteObjective(int row) { ObjectivesManager::instance->ObjectiveCompleted(row); }
+void CompleteObjective(int row) { if (ObjectivesManager::instance) ObjectivesManager::instance->ObjectiveCompleted(row); }
 
 void PointArrowAt(Handle<Object> goal) { GPSIndicator::instance->EnableGPSIndicator(goal); }
 

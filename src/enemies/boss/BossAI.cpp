@@ -15,7 +15,7 @@ constexpr float kFleeTime = 5.0f;
 }  // namespace
 
 void BossAI::Awake() {
-  if (!InMission(AllMissions::k_CompoundNight_Boss)) object().SetActive(false);
+  if (!MissionIs(AllMissions::k_CompoundNight_Boss)) object().SetActive(false);
 }
 
 void BossAI::Start() {

@@ -30,26 +30,25 @@ void CopyTransformsRecurse(const Object& source, Object& copy) {
 }
 
 void CompleteBossObjective() {
-  if (!InMission(AllMissions::k_CompoundNight_Boss)) return;
+  if (!MissionIs(AllMissions::k_CompoundNight_Boss)) return;
   const Object* gate = scene::Find("NextWaveTrigger");
   const NextWaveTrigger* trigger = gate ? gate->Get<NextWaveTrigger>() : nullptr;
   if (trigger && trigger->blockade) trigger->blockade->SetActive(false);
-  if (ObjectivesManager::instance) ObjectivesManager::instance->ObjectiveCompleted(0);
+  CompleteObjective(0);
 }
 
 void CountDeadBomber() {
   if (GUIManagerInGame::instance) GUIManagerInGame::instance->EnableSuicideWarning(false);
-  if (InMission(AllMissions::k_PathwayToTunnel_Part2) ||
-      InMission(AllMissions::k_CompoundDay_Bombers)) {
+  if (MissionIs({AllMissions::k_PathwayToTunnel_Part2, AllMissions::k_CompoundDay_Bombers})) {
     CountObjectiveKill("Dead Bombers", &ObjectivesManager::suicideDied,
                        &ObjectivesManager::suicdeBombers);
   }
 }
 
 void CountDeadTunnelGuard() {
-  if (!InMission(AllMissions::k_TunnelBombs) || !ObjectivesManager::instance) return;
-  ObjectivesManager::instance->ObjectiveCompleted(0);
-  ObjectivesManager::instance->ShowNotificiationAlert("Locate and diffuse all explosives.", 2.0f);
+  if (!MissionIs(AllMissions::k_TunnelBombs)) return;
+  CompleteObjective(0);
+  Announce("Locate and diffuse all explosives.", 2.0f);
 }
 
 }  // namespace

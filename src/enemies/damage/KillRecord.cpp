@@ -6,6 +6,7 @@
 #include "missions/GUIManagerInGame.h"
 #include "missions/GameController.h"
 #include "missions/legacy/GUI_Controller.h"
+#include "missions/CurrentMission.h"
 #include "missions/objectives/ObjectivesManager.h"
 
 namespace game {
@@ -55,9 +56,8 @@ void CountObjectiveKill(std::string_view term, int ObjectivesManager::*died,
   ObjectivesManager* objectives = ObjectivesManager::instance.get();
   if (!objectives) return;
   const int count = ++(objectives->*died);
-  objectives->ShowNotificiationAlert(
-      fmt::format("{} {}/{}", Localized(term), count, objectives->*total), 0.0f);
-  if (count == objectives->*total) objectives->ObjectiveCompleted(0);
+  AnnounceCount(term, " ", count, objectives->*total);
+  if (count == objectives->*total) CompleteObjective(0);
 }
 
 }  // namespace game

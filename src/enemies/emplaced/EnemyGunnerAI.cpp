@@ -13,8 +13,8 @@ namespace game {
 void EnemyGunnerAI::StartShooting() {
   ShowMuzzle(true);
   Run(&EnemyGunnerAI::Volley);
-  const bool alerts = InMission(AllMissions::k_PathwayToTunnel_Part2) ||
-                      (InMission(AllMissions::k_PathwayToTunnel_Part1) && !alertedOthers_);
+  const bool alerts = MissionIs(AllMissions::k_PathwayToTunnel_Part2) ||
+                      (MissionIs(AllMissions::k_PathwayToTunnel_Part1) && !alertedOthers_);
   if (alerts) AlertSoldiers();
 }
 
@@ -47,7 +47,7 @@ void EnemyGunnerAI::Rest() {
 void EnemyGunnerAI::DieStats() {
   const float distance = DistanceToTarget();
   if (BookKill(distance)) AchievementsManager::GetInstance().UpdateLongestDistanceShot(distance);
-  if (InMission(AllMissions::k_CompoundDay_Gunners)) {
+  if (MissionIs(AllMissions::k_CompoundDay_Gunners)) {
     CountObjectiveKill("Dead Gunners", &ObjectivesManager::gunnersDied,
                        &ObjectivesManager::gunners);
   }

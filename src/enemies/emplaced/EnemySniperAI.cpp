@@ -31,7 +31,7 @@ bool EnemySniperAI::MayChangePose() const {
 
 void EnemySniperAI::DieStats() {
   BookKill(DistanceToTarget());
-  if (InMission(AllMissions::k_SeaPortEnemySnipers)) {
+  if (MissionIs(AllMissions::k_SeaPortEnemySnipers)) {
     CountObjectiveKill("Snipers Killed", &ObjectivesManager::snipersDied,
                        &ObjectivesManager::snipers);
   }

@@ -13,7 +13,7 @@ void MineScript::Start() {
 
 void MineScript::OnCollisionEnter(const Collision& collision) {
   if (collision.other.object().layer() == layers::kWorld) return;
-  if (!InMission(AllMissions::k_JungleNight_Getaway)) ForceExplode();
+  if (!MissionIs(AllMissions::k_JungleNight_Getaway)) ForceExplode();
 }
 
 void MineScript::ForceExplode() {

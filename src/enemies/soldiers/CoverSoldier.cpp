@@ -139,7 +139,7 @@ void CoverSoldier::DieStats() {
   if (dead) return;
   SoldierAI::DieStats();
   ReleaseCover();
-  if (bazookaEnemy && InMission(AllMissions::k_SeaPortEnemyBazookas)) {
+  if (bazookaEnemy && MissionIs(AllMissions::k_SeaPortEnemyBazookas)) {
     CountObjectiveKill("Bazooka Enemies Killed", &ObjectivesManager::bazookasDied,
                        &ObjectivesManager::bazookas);
   }

@@ -5,7 +5,6 @@
 #include "enemies/vehicles/CarAI.h"
 #include "enemies/vehicles/CarSpawner.h"
 #include "missions/GUIManagerInGame.h"
-#include "missions/objectives/ObjectivesManager.h"
 #include "player/character/FPSPlayer.h"
 
 namespace game {
@@ -36,9 +35,7 @@ void CarDamage::LoseEscort() {
   if (Object* player = FindPlayer())
     player->Send(&FPSPlayer::ApplyDamage, kEscortLossDamage, false);
   if (GUIManagerInGame::instance) GUIManagerInGame::instance->FailMissionWithWait(2.0f);
-  if (ObjectivesManager::instance) {
-    ObjectivesManager::instance->ShowNotificiationAlert("Vehicle has been destroyed", 0.0f);
-  }
+    Announce("Vehicle has been destroyed");
 }
 
 void CarDamage::WreckEnemyCar() {

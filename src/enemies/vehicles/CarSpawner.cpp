@@ -3,7 +3,7 @@
 #include "enemies/vehicles/CarAI.h"
 #include "foundation/GameState.h"
 #include "missions/GameController.h"
-#include "missions/objectives/ObjectivesManager.h"
+#include "missions/CurrentMission.h"
 
 namespace game {
 
@@ -28,13 +28,11 @@ void CarSpawnerManager::Start() {
 void CarSpawnerManager::TotalEnemiesAdd() { GameController::enemiesShouldDie += totalCars; }
 
 void CarSpawnerManager::CarDestroyed() {
-  const bool last = ++destroyedCars >= totalCars;
-  if (last) GameState::GetInstance().shouldFinishLevel = true;
-  ObjectivesManager* objectives = ObjectivesManager::instance.get();
-  if (!objectives) return;
-  if (last) objectives->ObjectiveCompleted(0);
-  objectives->ShowNotificiationAlert(
-      fmt::format("{}: {}/{}", Localized("Vehicles Destroyed"), destroyedCars, totalCars), 0.0f);
+  if (++destroyedCars >= totalCars) {
+    CompleteObjective(0);
+    GameState::GetInstance().shouldFinishLevel = true;
+  }
+  AnnounceCount("Vehicles Destroyed", ": ", destroyedCars, totalCars);
 }
 
 }  // namespace game

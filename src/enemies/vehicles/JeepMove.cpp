@@ -10,7 +10,7 @@
 namespace game {
 
 void JeepMove::Awake() {
-  if (InMission(AllMissions::k_JungleNight_Sniper)) return;
+  if (MissionIs(AllMissions::k_JungleNight_Sniper)) return;
   object().root().SetActive(false);
   SetEnabled(false);
   if (Object* grenade = scene::Find("Grenade_Low")) grenade->Destroy();

@@ -3,12 +3,11 @@
 #include "enemies/Battlefield.h"
 #include "enemies/hazards/LandMineManager.h"
 #include "foundation/GameState.h"
-#include "missions/objectives/ObjectivesManager.h"
 
 namespace game {
 
 void JeepMoveGetAway::Awake() {
-  if (InMission(AllMissions::k_JungleNight_Getaway)) return;
+  if (MissionIs(AllMissions::k_JungleNight_Getaway)) return;
   object().root().SetActive(false);
   SetEnabled(false);
 }
@@ -17,18 +16,17 @@ void JeepMoveGetAway::Start() { After(2.0f, &RouteJeep::StartJeep); }
 
 void JeepMoveGetAway::Update() {
   if (carstopped || !DriveOn(speed)) return;
-  ObjectivesManager* objectives = ObjectivesManager::instance.get();
   if (waypointsLeft() == 1) {
     StopJeep();
     GameState::GetInstance().shouldFinishLevel = true;
-    if (objectives) objectives->ObjectiveCompleted(2);
+    CompleteObjective(2);
     return;
   }
   // Only the last mine's blast starts it again, so it must not stop when there is none.
   const bool minesAhead = LandMineManager::instance && LandMineManager::instance->totalMines > 0;
   if (waypointIndex == kMinefieldWaypoint && minesAhead) {
     StopJeep();
-    if (objectives) objectives->AnnounceRow(1, 1.0f);
+    AnnounceRow(1, 1.0f);
   }
   ++waypointIndex;
 }

@@ -21,14 +21,12 @@ constexpr int kFramesBetweenFlashes = 5;
 constexpr float kAlarmDelay = 3.5f;
 
 bool StealthMatters(const GameController& mission) {
-  return InMission(AllMissions::k_TunnelHostages_Legendary) ||
-         InMission(AllMissions::k_JungleNightStealth_Legendary) ||
-         InMission(AllMissions::k_CompoundNight_StealthHostage) ||
-         (InMission(AllMissions::k_PathwayRescue_Hostage) && mission.currentWaveIndex == 0);
+  return MissionIs({AllMissions::k_TunnelHostages_Legendary, AllMissions::k_JungleNightStealth_Legendary, AllMissions::k_CompoundNight_StealthHostage}) ||
+         (MissionIs(AllMissions::k_PathwayRescue_Hostage) && mission.currentWaveIndex == 0);
 }
 
 bool MayHurt(const HostageScript& hostage) {
-  return hostage.timerValue < 1.0f || InMission(AllMissions::k_PathwayRescue_Hostage) ||
+  return hostage.timerValue < 1.0f || MissionIs(AllMissions::k_PathwayRescue_Hostage) ||
          (GameController::instance && GameController::instance->alarmRaised);
 }
 
@@ -104,7 +102,7 @@ void NPCAttack::CountTowardsAlarm() {
   if (!mission || mission->alarmRaised || !StealthMatters(*mission)) return;
   if (!firstPlayerHit_) firstPlayerHit_ = time::Now();
   if (time::Now() - *firstPlayerHit_ <= kAlarmDelay) return;
-  if (InMission(AllMissions::k_JungleNightStealth_Legendary)) {
+  if (MissionIs(AllMissions::k_JungleNightStealth_Legendary)) {
     mission->RaiseAlarm(1);
   } else {
     mission->RaiseAlarmAllHostages(-1);

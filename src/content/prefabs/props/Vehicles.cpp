@@ -121,7 +121,7 @@ void BuildEnemyCar(Object& car) {
   // Blasts pass over a collider that sits beside a rigid body.
   AddHull(car.AddChild("Hull").SetTag(tags::kMetal), driver, kPickup, 600.0f);
 
-  driver.gunnerPosition = car.Part("GunMount").AddChild("GunnerPosition", kForward * 0.6f);
+  driver.gunnerPosition = car.Part("GunMount");
   driver.gunner = Instantiate(GunnerPrefab(), car);
   auto& gunner = *driver.gunner->GetInChildren<EnemyGunnerAI>();
   gunner.shootRange = 60.0f;
