@@ -27,14 +27,18 @@ void Announce(std::string_view term, float delay) {
   if (ObjectivesManager::instance) ObjectivesManager::instance->ShowNotificiationAlert(term, delay);
 }
 
-void AnnounceRow(int row, float delay) { if (ObjectivesManager::instance) ObjectivesManager::instance->AnnounceRow(row, delay); }
+void AnnounceRow(int row, float delay) {
+  if (ObjectivesManager::instance) ObjectivesManager::instance->AnnounceRow(row, delay);
+}
 
 void AnnounceCount(std::string_view term, std::string_view separator, int count, int total,
                    float delay) {
   Announce(fmt::format("{}{}{}/{}", Localized(term), separator, count, total), delay);
 }
 
-void CompleteObjective(int row) { if (ObjectivesManager::instance) ObjectivesManager::instance->ObjectiveCompleted(row); }
+void CompleteObjective(int row) {
+  if (ObjectivesManager::instance) ObjectivesManager::instance->ObjectiveCompleted(row);
+}
 
 void PointArrowAt(Handle<Object> goal) { GPSIndicator::instance->EnableGPSIndicator(goal); }
 

@@ -94,7 +94,8 @@ TEST_F(SoldierTest, AStaticSoldierHoldsHisTowerAndRestsWhenThePlayerIsDead) {
   soldier.isStaticEnemy = true;
   ASSERT_TRUE(StepUntil([&] { return Harm() > 0.0f; }));
   EXPECT_LT(Distance(soldier.object().position(), {0, 5, 10}), 0.02f);
-  EXPECT_TRUE(soldier.objectWithAnims->IsIn("aimDown") || soldier.objectWithAnims->IsIn("fireDown"));
+  EXPECT_TRUE(soldier.objectWithAnims->IsIn("aimDown") ||
+              soldier.objectWithAnims->IsIn("fireDown"));
   player->SetEnabled(false);
   player->hitPoints = 0.0f;
   StepFor(3.0f);

@@ -17,11 +17,13 @@ namespace {
 
 using VehicleTest = EnemyTest;
 
-const std::vector<Vec3> kCircuit{{-40, 0, 20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, 45}, {-20, 0, 45}};
+const std::vector<Vec3> kCircuit{
+    {-40, 0, 20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, 45}, {-20, 0, 45}};
 
 std::vector<Vec3> WindingRoad(int points) {
   std::vector<Vec3> road;
-  for (int i = 0; i < points; ++i) road.emplace_back(10.0f * i - 60.0f, 0.0f, 30.0f + 4.0f * (i % 2));
+  for (int i = 0; i < points; ++i)
+    road.emplace_back(10.0f * i - 60.0f, 0.0f, 30.0f + 4.0f * (i % 2));
   return road;
 }
 
@@ -85,7 +87,8 @@ TEST_F(VehicleTest, TheSimpleDriverFollowsItsNodes) {
   std::tie(engine.wheelFL, engine.wheelFR, engine.wheelRL, engine.wheelRR) =
       std::tuple_cat(driver.WheelColliders);
   engine.path = scene::Create("Path");
-  for (const Vec3& node : {Vec3(6, 1, 45), Vec3(-6, 1, 70), kZero}) engine.path->AddChild("Node", node);
+  for (const Vec3& node : {Vec3(6, 1, 45), Vec3(-6, 1, 70), kZero})
+    engine.path->AddChild("Node", node);
   engine.centerOfMass = driver.centerOfMass;
   engine.frontSensorPosition.z = 2.6f;
   engine.maxMotorTorque = 600.0f;
@@ -95,7 +98,8 @@ TEST_F(VehicleTest, TheSimpleDriverFollowsItsNodes) {
 
 TEST_F(VehicleTest, TheTargetJeepBecomesATargetOnArrival) {
   Handle<JeepMove> jeep;
-  OpenArena([&](Object&) { jeep = BuildTargetJeep(WindingRoad(6)); }, AllMissions::k_JungleNight_Sniper);
+  OpenArena([&](Object&) { jeep = BuildTargetJeep(WindingRoad(6)); },
+            AllMissions::k_JungleNight_Sniper);
   EXPECT_FALSE(jeep->cube->enabled());
   ASSERT_TRUE(StepUntil([&] { return jeep->carstopped; }, 20.0f));
   EXPECT_LT(Distance(jeep->object().position(), WindingRoad(6).back()), 2.0f);

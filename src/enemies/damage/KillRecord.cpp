@@ -3,10 +3,10 @@
 #include "foundation/GameState.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 #include "menus/achievements/AchievementsManager.h"
+#include "missions/CurrentMission.h"
 #include "missions/GUIManagerInGame.h"
 #include "missions/GameController.h"
 #include "missions/legacy/GUI_Controller.h"
-#include "missions/CurrentMission.h"
 #include "missions/objectives/ObjectivesManager.h"
 
 namespace game {

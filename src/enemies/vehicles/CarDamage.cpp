@@ -35,7 +35,7 @@ void CarDamage::LoseEscort() {
   if (Object* player = FindPlayer())
     player->Send(&FPSPlayer::ApplyDamage, kEscortLossDamage, false);
   if (GUIManagerInGame::instance) GUIManagerInGame::instance->FailMissionWithWait(2.0f);
-    Announce("Vehicle has been destroyed");
+  Announce("Vehicle has been destroyed");
 }
 
 void CarDamage::WreckEnemyCar() {

@@ -2,8 +2,8 @@
 
 #include "enemies/vehicles/CarAI.h"
 #include "foundation/GameState.h"
-#include "missions/GameController.h"
 #include "missions/CurrentMission.h"
+#include "missions/GameController.h"
 
 namespace game {
 

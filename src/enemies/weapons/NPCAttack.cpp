@@ -21,7 +21,9 @@ constexpr int kFramesBetweenFlashes = 5;
 constexpr float kAlarmDelay = 3.5f;
 
 bool StealthMatters(const GameController& mission) {
-  return MissionIs({AllMissions::k_TunnelHostages_Legendary, AllMissions::k_JungleNightStealth_Legendary, AllMissions::k_CompoundNight_StealthHostage}) ||
+  return MissionIs({AllMissions::k_TunnelHostages_Legendary,
+                    AllMissions::k_JungleNightStealth_Legendary,
+                    AllMissions::k_CompoundNight_StealthHostage}) ||
          (MissionIs(AllMissions::k_PathwayRescue_Hostage) && mission.currentWaveIndex == 0);
 }
 
