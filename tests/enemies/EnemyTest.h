@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ads/AdsManager_QMX.h"
 #include "content/prefabs/enemies/Enemies.h"
 #include "content/prefabs/player/PlayerRig.h"
 #include "content/screens/startup/Managers.h"
@@ -39,7 +38,6 @@ class EnemyTest : public EngineTest {
       level.Add<NavMesh>(MaskOf(layers::kWorld, layers::kExplosive));
       if (furnish) furnish(level);
     });
-    AdsManager_QMX::_instance->dontShowAnyAdOnAnyPlatform = true;
     Step();
     prefs::SetInt(keys::kAutoFire, 0);
     player->hitPoints = player->maximumHitPoints = kHealth;
