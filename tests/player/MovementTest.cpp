@@ -1,7 +1,7 @@
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Model.h"
 #include "player/RigTest.h"
 #include "player/body/Ladder.h"
+#include "player/controls/JoystickEvent.h"
 #include "player/controls/NeedsPointer.h"
 #include "player/look/CharacterMotor.h"
 
@@ -129,6 +129,50 @@ TEST_F(MovementTest, RidesAPlatformAndHangsOnALadder) {
   EXPECT_EQ(rig->body.parent(), &rig->root);
   EXPECT_NEAR(position().y, 5.0f, 0.2f);
   EXPECT_FALSE(weapon().canShoot);
+}
+
+TEST_F(MovementTest, APassengerIsCarriedSmoothlyDownhillAndUnhurt) {
+  Begin([&] { rig->root.SetPosition(kUp * 0.1f); });
+  Object& vehicle = scene::Create("Vehicle");
+  rig->body.SetParent(&vehicle);
+  rig->view.SetParent(&vehicle);
+  rig->walker.body->SetFreezePosition();
+  vehicle.SetPosition(kUp * 10.0f);
+  for (int frame = 0; frame < 200; ++frame) {
+    const Vec3 before = eye().position();
+    vehicle.Move({0.0f, -0.05f, 0.2f});
+    Step();
+    if (frame > 60) {
+      ASSERT_NEAR(eye().position().z - before.z, 0.2f, 0.01f);
+    }
+  }
+  StepFor(0.5f);
+  EXPECT_NEAR(position().z, 40.0f, 0.05f);
+  EXPECT_EQ(player().hitPoints, player().maximumHitPoints);
+}
+
+TEST_F(MovementTest, StaysCrouchedUnderALowRoof) {
+  Begin();
+  rig->controls.crouchHold = true;
+  StepFor(0.5f);
+  Object& roof = AddBlock({0.0f, 1.6f, 0.0f}, {4.0f, 0.2f, 4.0f}, layers::kWorld);
+  rig->controls.crouchHold = false;
+  StepFor(0.5f);
+  EXPECT_LT(eye().position().y, 1.4f);
+  roof.Destroy();
+  StepFor(0.5f);
+  EXPECT_NEAR(eye().position().y, 1.7f, 0.05f);
+}
+
+TEST_F(MovementTest, AReportingStickSprintsOnlyUnderItsOwnName) {
+  Begin([&] { rig->body.Add<JoystickEvent>(); });
+  const std::string name(JoystickEvent::kStickName);
+  EventJoystick::Moved().Raise({"Other", {0.0f, 1.0f}});
+  EXPECT_FALSE(rig->controls.sprintHold);
+  EventJoystick::Moved().Raise({name, {0.0f, -0.75f}});
+  EXPECT_TRUE(rig->controls.sprintHold);
+  EventJoystick::MoveEnded().Raise({name});
+  EXPECT_FALSE(rig->controls.sprintHold);
 }
 
 TEST_F(MovementTest, FarFromTheOriginTheWorldMovesBackUnseen) {

@@ -1,7 +1,5 @@
-#include "content/prefabs/enemies/Enemies.h"
 #include "enemies/damage/CharacterDamage.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/CameraEffects.h"
 #include "foundation/tables/WeaponProperties.h"
 #include "player/RigTest.h"
 #include "player/weapons/FadeOutDecals.h"

@@ -57,6 +57,8 @@ void AddShrapnel(Object& effect) {
   sparks.drag = 1.2f;
 
   ParticleSystem& clods = AddChips(effect, 14, Color::Hex(0x3A2F24));
+  clods.delay = 0.12f;
+  clods.radius = 0.8f;
   clods.lifetime = {0.9f, 1.5f};
   clods.speed = {5.0f, 11.0f};
   clods.size = {0.3f, 0.6f};
@@ -77,7 +79,7 @@ void AddFlashOfLight(Object& root, float size) {
 
 Prefab ExplosionEffect(float size) {
   return {"Explosion", [size](Object& root) {
-            Object& upwards = root.AddChild("Particles", kUp * (0.4f * size), Euler(-90, 0, 0));
+            Object& upwards = root.AddChild("Particles", kUp * (0.9f * size), Euler(-90, 0, 0));
             upwards.SetLocalScale(kOne * (1.3f * size));
             AddSmoke(upwards);
             AddFireball(upwards);

@@ -173,7 +173,7 @@ Object& BuildGogglesView(Object& holder) {
   camera.order = 2.0f;
   camera.layers = 0;
   camera.clear = ClearMode::Nothing;
-  goggles.Add<NightVision>();
+  goggles.Add<NightVision>().gain = 2.8f;
   return goggles;
 }
 
