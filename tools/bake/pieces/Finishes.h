@@ -35,7 +35,7 @@ inline constexpr Finish kCrate{"Textures/Crate", 0.0f, "Wood"};
 inline constexpr Finish kBark{"Textures/Bark", 1.6f, "Wood"};
 inline constexpr Finish kBamboo{"Textures/Bamboo", 2.0f, "Wood"};
 inline constexpr Finish kThatch{"Textures/Thatch", 2.2f, "Wood"};
-inline constexpr Finish kMudBrick{"Textures/MudBrick", 3.5f};
+inline constexpr Finish kMudBrick{"Textures/MudBrick", 5.5f};
 inline constexpr Finish kMasonry{"Textures/Masonry", 3.2f};
 inline constexpr Finish kSandbags{"Textures/Sandbags", 2.0f, "Dirt"};
 inline constexpr Finish kCamouflage{"Textures/Camouflage", 3.0f, "Dirt"};

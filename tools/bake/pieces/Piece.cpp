@@ -1,9 +1,28 @@
 #include "bake/pieces/Piece.h"
 
 namespace bake {
+namespace {
+
+/// Turns the grain along posts and beams, which would otherwise be striped with boards.
+void FollowGrain(Mesh& mesh, float tileSize) {
+  constexpr float kWidestTimber = 0.5f;
+  for (auto face = mesh.vertices.begin(); face != mesh.vertices.end(); face += 3) {
+    std::array edges{face[1].position - face[0].position, face[2].position - face[1].position, face[0].position - face[2].position};
+    std::ranges::sort(edges, {}, [](Vec3 edge) { return SqrLength(edge); });
+    if (Length(edges[0]) > std::min(kWidestTimber, Length(edges[1]) * 0.4f)) continue;
+    const Vec3 along = Normalized(edges[1]) * engine::Sign(Dot(edges[1], {0.3f, 1.0f, 0.55f}));
+    const Vec3 across = Cross(face->normal, along);
+    for (auto v = face; v != face + 3; ++v) v->uv = Vec2(Dot(v->position, along), Dot(v->position, across)) / tileSize;
+  }
+}
+
+}  // namespace
 
 Piece& Piece::Add(Mesh mesh, const Finish& finish, Form form) {
-  if (finish.tileSize > 0.0f) mesh.ProjectUv(finish.tileSize);
+  if (finish.tileSize > 0.0f) {
+    mesh.ProjectUv(finish.tileSize);
+    if (finish.texture == finish::kPlanks.texture) FollowGrain(mesh, finish.tileSize);
+  }
   parts.push_back({std::move(mesh), finish, form});
   return *this;
 }
@@ -87,6 +106,8 @@ Mesh Slab(Vec3 size, float bevel) { return Box(size, bevel).Move(kUp * size.y * 
 Mesh Bottomless(Mesh mesh) {
   return mesh.Remove([](Vec3, Vec3 normal) { return normal.y < -0.95f; });
 }
+
+Mesh Panel(Vec2 size, Vec3 centre) { return Card(size).Turn(0.0f, 180.0f, 0.0f).Move(centre); }
 
 Mesh Decal(Sign sign, Vec2 size, Vec3 position, float yaw) {
   return Showing(sign, Card(size)).Turn(0.0f, yaw + 180.0f, 0.0f).Move(position);

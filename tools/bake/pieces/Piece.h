@@ -71,6 +71,8 @@ struct Piece {
 Mesh Slab(Vec3 size, float bevel = 0.0f);
 /// Without the faces that look straight down.
 Mesh Bottomless(Mesh mesh);
+/// A card on a wall that faces +z.
+Mesh Panel(Vec2 size, Vec3 centre);
 /// A card with a sign on it, which faces along `yaw`.
 Mesh Decal(Sign sign, Vec2 size, Vec3 position, float yaw = 0.0f);
 

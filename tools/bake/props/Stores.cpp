@@ -6,6 +6,26 @@ namespace bake {
 
 using namespace finish;
 
+namespace {
+
+/// The top and flanks of a pillow, wrapped in one bag of the sandbag texture.
+Mesh Bag(Vec3 size) {
+  constexpr Vec2 kOneBag{0.25f, 0.1f};
+  const auto section = [](float x, float fullness) {
+    std::vector<Vec3> ring{{0, -0.5f, -0.5f}, {0, 0.22f, -0.54f}, {0, 0.56f, 0}, {0, 0.22f, 0.54f}, {0, -0.5f, 0.5f}};
+    for (Vec3& point : ring) point = {x, Lerp(-0.5f, point.y, fullness), point.z * Lerp(0.6f, 1.0f, fullness)};
+    return ring;
+  };
+  Mesh bag = Bottomless(Loft({section(-0.5f, 0.0f), section(-0.36f, 1.0f), section(0.36f, 1.0f), section(0.5f, 0.0f)}, false));
+  for (Vertex& vertex : bag.vertices) {
+    const Vec3 p = vertex.position;
+    vertex.uv = (Vec2(p.x, p.z * (p.y < -0.4f ? 0.95f : 0.5f)) + 0.5f) * kOneBag;
+  }
+  return bag.Scale(size).Smooth(89.0f);
+}
+
+}  // namespace
+
 Piece Crate(Vec3 size) {
   return Piece().Add(Bottomless(Slab(size)), kCrate).Block(Slab(size), kCrate);
 }
@@ -60,14 +80,12 @@ Piece Sandbags(float length, float height) {
   piece.Add(Bottomless(wall.Scale({1.0f, (height - 0.12f) / height, 1.0f})), kSandbags);
   // The top course is real bags, which give the wall its outline.
   const int bags = std::max(1, static_cast<int>(length / 0.6f));
-  const float half = length / bags * 0.52f;
+  const float half = length / bags * 0.55f;
   for (int i = 0; i < bags; ++i) {
-    Mesh bag = Tube({{-half, 0, 0}, {-half * 0.7f, 0, 0}, {half * 0.7f, 0, 0}, {half, 0, 0}},
-                    {0.17f, 0.27f, 0.27f, 0.17f}, 5);
-    bag.Scale({1.0f, 0.48f, 1.0f})
-        .Turn(0.0f, Hash(i, bags) * 16.0f - 8.0f, Hash(i, 3) * 6.0f - 3.0f);
-    bag.Move({((i + 0.5f) / bags - 0.5f) * length, height - 0.1f, 0.0f});
-    piece.Near(Bottomless(bag).Tint(Color::Hex(0xD4C08E).Scaled(0.86f + 0.16f * Hash(i))), kCanvas);
+    Mesh bag = Bag({half * 2.0f, 0.26f, 0.56f});
+    bag.Turn(0.0f, Hash(i, bags) * 16.0f - 8.0f, Hash(i, 3) * 6.0f - 3.0f);
+    bag.Move({((i + 0.5f) / bags - 0.5f) * length, height - 0.11f, 0.0f});
+    piece.Near(bag.Tint(colors::kWhite.Scaled(0.92f + 0.12f * Hash(i))), kSandbags.Mapped());
   }
   return piece.Block(Slab({length, height + 0.3f, 0.6f}).Move(kDown * 0.3f), kSandbags);
 }

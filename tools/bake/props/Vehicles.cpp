@@ -47,7 +47,7 @@ Mesh Arch(Vec3 hub, float r, float width) {
 
 /// Grille, bumper and lamps, on a nose at `z`; and the lamps at the tail.
 void AddEnds(Chassis& car, float y, float z, float halfWidth, float tail) {
-  Mesh dark = Box({0.06f, 0.34f, 0.04f}).Move({-0.3f, y, z}).Repeat(6, {0.12f, 0, 0});
+  Mesh dark = Box({0.66f, 0.06f, 0.04f}).Move({0, y - 0.14f, z}).Repeat(4, kUp * 0.095f);
   dark.Add(Box({car.size.x, 0.15f, 0.16f}, 0.03f).Move({0, y - 0.36f, z + 0.12f}));
   dark.Add(
       BoxBetween({-0.55f, car.wheelRadius - 0.08f, tail - 0.06f}, {0.55f, y - 0.3f, z + 0.05f}));
@@ -286,7 +286,7 @@ Piece Wreck(Vehicle vehicle) {
   for (Piece::Part part : car.body.parts) {
     if (part.finish.texture != kSteel.texture) continue;
     part.mesh.Roughen(0.09f, 0.9f).Paint([](const Vertex& v) {
-      return colors::kWhite.Scaled(Clamp(v.color.r * 2.2f - 0.1f, 0.3f, 1.0f));
+      return colors::kWhite.Scaled(v.color.b > v.color.r * 1.3f ? 0.15f : Clamp(v.color.r * 2.2f - 0.1f, 0.3f, 1.0f));
     });
     wreck.Near(part.mesh, kRust);
   }

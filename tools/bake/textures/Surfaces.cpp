@@ -69,12 +69,12 @@ Relief Thatch(Vec2 uv) {
 
 Relief MudBrick(Vec2 uv) {
   const float rough = TileNoise(uv, 16, 16, 4);
-  const Brick brick = Courses(uv + rough * 0.003f, 9, 22);
+  const Brick brick = Courses(uv + rough * 0.002f, 13, 32);
   const float face = Ramp(0.04f, 0.18f, brick.edge);
-  const float plaster = Ramp(-0.3f, -0.25f, TileNoise(uv, 3, 4, 5, 11));
+  const float plaster = Ramp(-0.38f, -0.28f, TileNoise(uv, 2, 3, 5, 11));
   const Color bricks =
-      Color::Hex(0xBC9166).Scaled((0.88f + 0.2f * brick.id) * (0.75f + 0.25f * face));
-  const Color coat = Color::Hex(0xD8B98A).Scaled(1.0f + 0.03f * rough - 0.09f * Streaks(uv));
+      Color::Hex(0xCAA578).Scaled((0.88f + 0.2f * brick.id) * (0.75f + 0.25f * face));
+  const Color coat = Color::Hex(0xD8B98A).Scaled(0.97f + 0.03f * face + 0.03f * rough - 0.09f * Streaks(uv));
   return {Lerp(bricks, coat, plaster).Scaled(1.0f + 0.025f * Grit(uv)),
           Lerp(face * 1.2f, 3.0f, plaster) + rough * 0.8f};
 }

@@ -44,6 +44,14 @@ Area Polygon(Path corners) {
   };
 }
 
+Area Union(std::vector<Area> parts) {
+  return [parts = std::move(parts)](Vec2 point) {
+    float nearest = kInfinity;
+    for (const Area& part : parts) nearest = std::min(nearest, part(point));
+    return nearest;
+  };
+}
+
 Area Outside(Area area) {
   return [area = std::move(area)](Vec2 point) { return -area(point); };
 }

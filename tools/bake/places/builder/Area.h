@@ -17,6 +17,7 @@ Area Circle(Vec2 centre, float radius);
 Area Rectangle(Vec2 centre, Vec2 size, float yaw = 0.0f);
 Area Strip(Path path, float width);
 Area Polygon(Path corners);
+Area Union(std::vector<Area> parts);
 Area Outside(Area area);
 /// With an edge that wanders by up to `amount` metres.
 Area Ragged(Area area, float amount);

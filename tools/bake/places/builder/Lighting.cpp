@@ -9,7 +9,7 @@ constexpr float kSunReach = 120.0f;
 constexpr float kSkyReach = 7.0f;
 constexpr int kSkyRays = 10;
 /// The share of the ambient light that finds its way even into corners.
-constexpr float kLeastAmbient = 0.42f;
+constexpr float kLeastAmbient = 0.54f;
 constexpr float kSurfaceOffset = 0.05f;
 /// A lamp's own housing, within this distance, casts no shadow.
 constexpr float kLampRadius = 0.45f;
@@ -74,7 +74,8 @@ Vec3 Lighting::At(Vec3 point, Vec3 normal, float wrap, float spin) const {
     if (point.y < lowest && point.y > lowest - 2.0f && terrain_->Has(OnMap(point)))
       point.y = lowest;
   }
-  return Ambient(normal, tracer_.Openness(point, normal, kSkyReach, kSkyRays, spin)) +
+  const float openness = tracer_.Openness(point, normal, kSkyReach, kSkyRays, spin);
+  return Ambient(normal, Lerp(openness, 1.0f, wrap)) +
          Sun(point, normal, wrap, false) + Lamps(point, normal, wrap);
 }
 
@@ -91,7 +92,7 @@ void Lighting::Shade(Mesh& mesh, const Finish& finish) const {
       const Vertex* face = &mesh.vertices[i - i % 3];
       const Vec3 centre = (face[0].position + face[1].position + face[2].position) / 3.0f;
       entry->second =
-          leafy ? At(p + n * 0.3f, n, 0.35f) : At(MoveTowards(p, centre, 0.3f), n, 0.08f);
+          leafy ? At(p + n * 0.3f, n, 0.45f) : At(MoveTowards(p, centre, 0.3f), n, 0.15f);
     }
     vertex.color = vertex.color * ToColor(entry->second * kNeutral);
   }

@@ -11,6 +11,8 @@ constexpr float kTolerance = 0.16f;
 constexpr float kOuterTolerance = 1.5f;
 /// No triangle reaches further than this many cells from the middle of its long side.
 constexpr int kLargestHalf = 8;
+/// Paint with a narrower feather than this gets a clean edge in the mesh as well.
+constexpr float kCrisp = 0.15f;
 constexpr float kGrainSize = 4.5f;
 constexpr float kHalfTrack = 0.9f;
 
@@ -94,6 +96,7 @@ Terrain& Terrain::Paint(const Area& area, const Ground& ground, float feather) {
   const std::size_t kind =
       std::ranges::find(grounds_, ground.grain, &Ground::grain) - grounds_.begin();
   if (kind == grounds_.size()) grounds_.push_back(ground);
+  if (feather < kCrisp) edges_.push_back(area);
   Cover(area, feather, [&](int x, int y, Vec2 point, float cover) {
     colors_.At(x, y) = Lerp(colors_.At(x, y), ColorOf(ground, point), cover);
     if (cover > 0.35f) kinds_[y * kTexels + x] = static_cast<std::uint8_t>(kind);
@@ -128,6 +131,7 @@ Terrain& Terrain::Limit(Area area, float margin) {
 }
 
 Terrain& Terrain::Cut(Area area) {
+  edges_.push_back(area);
   holes_.push_back(std::move(area));
   return *this;
 }
@@ -167,11 +171,10 @@ bool Terrain::NeedsVertex(Corner middle, Corner half) const {
                (heights_[Index(middle - half)] + heights_[Index(middle + half)]) * 0.5f);
   if (std::max(std::abs(half.x), std::abs(half.y)) > kLargestHalf) return true;
   if (Beyond(point) > 2.0f) return error > kOuterTolerance;
-  const bool atHole =
-      std::ranges::any_of(holes_, [&](const Area& hole) { return hole(a) * hole(b) <= 0.0f; });
+  const bool atEdge = std::ranges::any_of(edges_, [&](const Area& area) { return area(a) * area(b) < 0.0f; });
   const bool atBorder =
       half.x != 0 && half.y != 0 && (KindAt(a) != KindAt(point) || KindAt(b) != KindAt(point));
-  return error > kTolerance || atHole || atBorder;
+  return error > kTolerance || atEdge || atBorder;
 }
 
 // Right triangles are halved again and again. A vertex brings in the coarser ones that it hangs

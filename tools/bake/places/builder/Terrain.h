@@ -36,6 +36,7 @@ class Terrain {
   Terrain& Flatten(const Area& area, float height, float bank = 8.0f);
   /// Cuts and fills a way that is level across, through (x, y, z) points; returns its curve.
   Path Grade(const std::vector<Vec3>& points, float width, float bank = 6.0f);
+  /// For paving, use a feather of 0.1 and put the edges on whole cells.
   Terrain& Paint(const Area& area, const Ground& ground, float feather = 1.0f);
   /// Paints whatever is steeper than that many degrees.
   Terrain& PaintSlopes(float steepness, const Ground& ground);
@@ -87,6 +88,7 @@ class Terrain {
   Area limit_;
   float margin_ = kInfinity;
   std::vector<Area> holes_;
+  std::vector<Area> edges_;  ///< Whose outlines the triangles follow as closely as they can.
 };
 
 }  // namespace bake

@@ -16,7 +16,7 @@ Mesh Footed(Vec3 size) { return Bottomless(Slab(size + kUp * 0.5f)).Move(kDown *
 /// A recess with a lintel, on a wall that faces +z.
 Piece Opening(Vec2 size, const Finish& finish, Color color) {
   Piece opening;
-  opening.Add(Card(size).Turn(0, 180, 0).Move({0, size.y * 0.5f, 0.04f}).Tint(color), finish);
+  opening.Add(Panel(size, {0, size.y * 0.5f, 0.04f}).Tint(color), finish);
   opening.Near(
       Box({size.x + 0.5f, 0.16f, 0.24f}).Move(kUp * (size.y + 0.08f)).Tint(paint::kDarkWood),
       kPlanks);

@@ -5,14 +5,14 @@
 namespace bake::jungle {
 namespace {
 
-constexpr Ground kUndergrowth{"Grass", Color::Hex(0x466434), Color::Hex(0x5E6638)};
+constexpr Ground kUndergrowth{"Grass", Color::Hex(0x506E38), Color::Hex(0x6C7040)};
 constexpr Ground kMeadow{"Grass", Color::Hex(0x5C7E3C), Color::Hex(0x868C48)};
 constexpr Ground kDirt{"Soil", Color::Hex(0xAC8C62), Color::Hex(0x987650)};
 constexpr Ground kTrodden{"Soil", Color::Hex(0x9E8860), Color::Hex(0x867C50)};
 constexpr Ground kMud{"Soil", Color::Hex(0x6C5E3C), Color::Hex(0x7E7044)};
 constexpr Ground kCrag{"Rock", Color::Hex(0x87826C), Color::Hex(0x667444), "Stone"};
 
-constexpr float kPondLevel = -0.1f;
+
 
 const std::vector<Vec3> kRoad = {
     {32, 6.5f, 122}, {28, 5.5f, 104}, {24, 4.5f, 88},   {12, 3.0f, 70},  {-12, 3.6f, 60},
@@ -46,20 +46,15 @@ float LieOfTheLand(Vec2 point) {
 }
 
 Area Clearings() {
-  const Area parts[] = {Circle(kVillage, 20.0f),
+  return Union({Circle(kVillage, 20.0f),
                         Circle(kStockade, 17.0f),
                         Circle(kTentCamp, 12.0f),
                         Circle(kRuins, 13.0f),
                         Circle(kPond, 9.0f),
-                        Strip({kPostA, kVillage}, 22.0f),
+                        Strip({kPostA, kVillage}, 26.0f),
                         Strip({kPostB, kStockade}, 22.0f),
                         Strip({kVillage, {12, -24}}, 12.0f),
-                        Strip({kStockade, {30, -66}}, 9.0f)};
-  return [parts](Vec2 point) {
-    float nearest = kInfinity;
-    for (const Area& part : parts) nearest = std::min(nearest, part(point));
-    return nearest;
-  };
+                        Strip({kStockade, {30, -66}}, 9.0f)});
 }
 
 /// Returns the strips that must stay free of plants.
@@ -83,9 +78,15 @@ std::vector<Area> ShapeLand(Terrain& land) {
                             Strip(trail, 2.2f)};
   for (const Path& path : kFootpaths) bare.push_back(Strip(Curved(path), 2.2f));
   for (const Area& area : bare) land.Paint(area, kTrodden, 0.9f);
+  const Area open = Clearings();
+  const auto damp = [&](Vec2 point) { return std::max(open(point) + 4.0f, (0.3f - Noise(point / 4.5f, 7)) * 2.0f); };
+  land.Stain(damp, Color::Hex(0x5C5838, 0.3f), 0.5f);
   bare.push_back(Circle(kPond, 9.5f));
   land.Paint(bare.back(), kMud, 1.5f);
   bare.push_back(Strip(land.Road(kRoad, 5.6f, kDirt), 6.4f));
+  for (const Vec2& spot : Path{kVillage + Vec2(-6, 4), kStockade + Vec2(-2, 2), kTentCamp - Vec2(1.5f, 2.5f)}) {
+    land.Stain(Circle(spot, 1.0f), Color::Hex(0x38322C, 0.7f), 0.7f);
+  }
   return bare;
 }
 
@@ -102,7 +103,7 @@ void Enclose(Place& place) {
       const Vec2 point =
           kBounds[i - 1] + along * ((n + 0.5f) / count) + outward * (1.8f + Hash(seed));
       if (road(point) < 0.0f) continue;
-      const Vec3 size{5.5f, 4.5f + 4.0f * Hash(seed, 1), 8.5f + 2.0f * Hash(seed, 2)};
+      const Vec3 size{5.5f, 5.5f + 4.0f * Hash(seed, 1), 8.5f + 2.0f * Hash(seed, 2)};
       place.Put(Boulder(size, seed, kStone, kMoss), point, Yaw(AtHeight(along, 0.0f)));
     }
   }
@@ -137,9 +138,7 @@ void Plant(Place& place) {
                  .density = onRim});
   place.Scatter({.pieces = Several(4, Sapling),
                  .spacing = 9.0f,
-                 .clearance = 1.8f,
-                 .claim = 1.0f,
-                 .variety = 0.2f,
+                 .clearance = 2.8f, .claim = 1.0f, .variety = 0.2f,
                  .density = inWood});
   place.Scatter({.pieces = Several(4, Palm),
                  .spacing = 11.0f,
@@ -202,7 +201,7 @@ Place Layout() {
   Place place(std::move(land));
   place.detailDistance = 29.0f;
   for (const Area& area : bare) place.Claim(area);
-  place.Water(kPond, Vec2(24.0f), kPondLevel, Color::Hex(0x4E8A78));
+  place.Water(kPond, Vec2(24.0f), kPondLevel, Color::Hex(0x3C6854));
   MarkRoad(place);
   BuildVillage(place);
   BuildStockade(place);

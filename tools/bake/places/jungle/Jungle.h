@@ -10,6 +10,7 @@ inline constexpr Vec2 kStockade{34.0f, -36.0f};
 inline constexpr Vec2 kTentCamp{-28.0f, 36.0f};
 inline constexpr Vec2 kRuins{54.0f, 46.0f};
 inline constexpr Vec2 kPond{22.0f, 46.0f};
+inline constexpr float kPondLevel = -0.1f;
 /// The two sniper posts, on one ridge: the first looks over the village, the second the stockade.
 inline constexpr Vec2 kPostA{-30.0f, -26.0f};
 inline constexpr Vec2 kPostB{-2.0f, -40.0f};

@@ -38,6 +38,29 @@ Piece Well() {
   return well.Add(PitchedRoof({2.3f, 1.7f}, 2.0f, 2.5f, 0.05f), kPlanks);
 }
 
+Piece WashingLine() {
+  constexpr Color kCloths[] = {Color::Hex(0xD86848), Color::Hex(0xF0E8D0), Color::Hex(0x5C94B4), Color::Hex(0xE8BC54)};
+  Piece line;
+  line.Add(Post({2.1f, 2.2f, 0}, 0.08f).MirrorX().Add(Tube({{-2.1f, 2.1f, 0}, {2.1f, 2.1f, 0}}, {0.015f}, 3, false)), kPlanks);
+  for (int i = 0; i < 4; ++i) {
+    const float drop = 0.6f + 0.4f * Hash(i);
+    line.Add(Card({0.75f, drop}).Move(kDown * drop * 0.5f).Turn(20.0f * Hash(i, 1), 0, 0).Move({i * 0.92f - 1.38f, 2.1f, 0}).TwoSided().Tint(kCloths[i]), kCanvas);
+  }
+  return line.NearOnly();
+}
+
+/// Lily pads and reeds, about the middle of the pond's surface.
+Piece PondLife() {
+  Piece life;
+  for (int i = 0; i < 16; ++i) {
+    const Quat round = Euler(0.0f, i * 13.0f + i / 4 * 47.0f, 0.0f);
+    const Mesh pad = Lathe({{0.25f + 0.25f * Hash(i, 1), 0.03f}, {0, 0.04f}}, 6);
+    life.Near(Mesh(pad).Move(round * kForward * (4.0f + 3.0f * Hash(i))).Tint(kMoss), kCanvas);
+    life.Put(Tuft().Transform(kZero, round, {1.3f, 2.6f, 1.3f}), round * kForward * (8.0f + Hash(i, 2)));
+  }
+  return life;
+}
+
 Piece Pillar(float height, bool capped) {
   Mesh stone = Bottomless(Slab({1.3f, 1.0f, 1.3f}))
                    .Move(kDown * 0.5f)
@@ -125,6 +148,7 @@ void BuildVillage(Place& place) {
       .Put(Hut({5.0f, 4.0f}, kBamboo), {-11, 15}, 130);
   place.Put(Hut({5.5f, 4.2f}, kPlanks), {25, -5}, 330);
   place.Put(Shelter({6.0f, 4.0f}, kRustyRoof), {7, -6}, 8).Put(MapTable(), {7, -6.5f}, 8);
+  place.Put(WashingLine(), {-6, 19.5f}, 140).Put(WashingLine(), {30.5f, 20}, 50);
   place.Put(Well(), {11, 14}, 20).Put(Campfire(), {2, 14}).Put(Log(2.6f), {0.5f, 16.6f}, -25, 0.6f);
   place.Put(Watchtower("VillageTower"), {9.5f, 30}, 200)
       .Put(Watchtower("VillageTowerEast"), {33, -2}, 260);
@@ -155,6 +179,7 @@ void BuildVillage(Place& place) {
   jetty.Add(Post({0.85f, 1.3f, -2.6f}, 0.14f).Move(kDown * 0.4f).Repeat(3, {0, 0, 2.6f}).MirrorX(),
             kPlanks);
   place.PutAt(jetty, {15, 0, 45}, 85).Put(Torch(), {11, 47});
+  place.PutAt(PondLife(), AtHeight(kPond, kPondLevel));
 }
 
 void BuildStockade(Place& place) {
@@ -242,8 +267,8 @@ void BuildPosts(Place& place) {
   };
   place.Put(lookout("PostA"), kPostA, 50).Put(lookout("PostB"), kPostB, 85);
   place.Claim(Circle(kPostA, 7.0f)).Claim(Circle(kPostB, 7.0f));
-  // A tree in the line of fire, which a sniper mission takes away.
-  place.PutApart("PolyTree", JungleTree(7), place.At({-17, -12}));
+  // It hides the road from the west, so the mission that guards that road takes it away.
+  place.PutApart("PolyTree", JungleTree(7), place.At({-28, -12}));
   place.Put(Torch(), {-40.5f, -2}).Put(Torch(), {-18, -41}).Put(Torch(), {-4, -62});
 }
 

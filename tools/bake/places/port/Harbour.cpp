@@ -11,9 +11,7 @@ constexpr Color kContainerColors[] = {Color::Hex(0xC8583C), Color::Hex(0x4884A8)
                                       Color::Hex(0xE0A844), Color::Hex(0x54987C),
                                       Color::Hex(0xD4D4CC), Color::Hex(0x9C5040)};
 constexpr Color kSodium = Color::Hex(0xFFA844);
-constexpr Finish kPlate = kSteel.Tiled(6.0f);
-
-Mesh Panel(Vec2 size, Vec3 centre) { return Card(size).Turn(0.0f, 180.0f, 0.0f).Move(centre); }
+constexpr Finish kPlate = kSteel.Tiled(3.0f);
 
 /// The hull's outline at one height, `fullness` of its greatest width.
 std::vector<Vec3> Waterline(float y, float fullness, float rake) {

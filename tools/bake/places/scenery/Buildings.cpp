@@ -18,9 +18,6 @@ Mesh Gabled(Vec2 size, float floor, float eaves, float ridge) {
       .Remove([](Vec3, Vec3 normal) { return std::abs(normal.y) > 0.3f; });
 }
 
-/// A card on a wall that faces +z.
-Mesh Panel(Vec2 size, Vec3 centre) { return Card(size).Turn(0.0f, 180.0f, 0.0f).Move(centre); }
-
 /// A lit window with a propped shutter, on a wall that faces +z.
 Piece Window() {
   Piece window;

@@ -127,9 +127,7 @@ Piece Floodlight(float height) {
                 .Move(head)
                 .Tint(paint::kGunmetal),
             kSteel);
-  light.Add(Card({0.42f, 0.28f})
-                .Turn(0, 180, 0)
-                .Move({0.32f, 0, 0.14f})
+  light.Add(Panel({0.42f, 0.28f}, {0.32f, 0, 0.14f})
                 .MirrorX()
                 .Turn(aim)
                 .Move(head)

@@ -43,14 +43,23 @@ Mesh Sunlit(Mesh mesh) {
   });
 }
 
+/// A cap of leaves on a flat underside. Its shoulder is turned half a side against its
+/// rim, which rounds the outline at no cost.
+Mesh Dome(float radius, float bottom, float top, int sides, int seed) {
+  const std::vector<Vec3> rim = Ring(kUp * bottom, Vec2(radius), sides);
+  const std::vector<Vec3> shoulder = Ring(kUp * Lerp(bottom, top, 0.66f), Vec2(radius * 0.72f), sides, Euler(0.0f, -180.0f / sides, 0.0f));
+  Mesh dome;
+  for (int i = 0; i < sides; ++i) {
+    const int next = (i + 1) % sides;
+    dome.AddTriangle(rim[i], shoulder[i], rim[next]).AddTriangle(shoulder[i], shoulder[next], rim[next]);
+    dome.AddTriangle(shoulder[i], kUp * top, shoulder[next]);
+    if (i >= 2) dome.AddTriangle(rim[0], rim[i - 1], rim[i]);
+  }
+  return Sunlit(dome.Roughen(radius * 0.2f, radius * 0.7f, seed).Smooth(89.0f));
+}
+
 /// A mass of leaves, with sprays around its rim to break the outline.
 void AddCrown(Piece& tree, Vec3 centre, float radius, float height, int seed) {
-  Mesh crown = Lathe({{0, -0.3f * height},
-                      {radius * 0.92f, -0.12f * height},
-                      {radius * 0.68f, 0.48f * height},
-                      {0, 0.7f * height}},
-                     5);
-  crown.Roughen(radius * 0.16f, radius * 0.7f, seed).Smooth(89.0f);
   for (int i = 0; i < 6; ++i) {
     Mesh spray = Showing(Leaf::Spray, Card(Vec2(radius * 1.15f)))
                      .Turn(38.0f + 30.0f * Hash(i, seed), 180.0f, 0.0f);
@@ -58,15 +67,11 @@ void AddCrown(Piece& tree, Vec3 centre, float radius, float height, int seed) {
         .Turn(0.0f, i * 60.0f + 25.0f * Hash(seed, i), 0.0f);
     tree.Near(spray.Move(centre), kFoliage);
   }
-  tree.Near(Sunlit(crown).Move(centre), kLeaves);
+  tree.Near(Dome(radius * 0.92f, -0.12f * height, 0.7f * height, 5, seed).Move(centre), kLeaves);
 }
 
 Mesh FarCrown(Vec3 centre, float radius, float height, int seed, int sides) {
-  const float base = -0.3f * height;
-  Mesh crown = Lathe({{radius, base}, {radius * 0.76f, 0.45f * height}, {0, 0.8f * height}}, sides);
-  const std::vector<Vec3> rim = Ring(kUp * base, Vec2(radius), sides);
-  for (int i = 2; i < sides; ++i) crown.AddTriangle(rim[0], rim[i - 1], rim[i]);
-  return Sunlit(crown.Roughen(radius * 0.24f, radius * 0.7f, seed).Smooth(89.0f)).Move(centre);
+  return Dome(radius, -0.22f * height, 0.72f * height, sides, seed).Move(centre);
 }
 
 /// An open three-sided spike, which is all of a trunk that can be made out from afar. It is leaves
@@ -77,9 +82,7 @@ void AddFarTrunk(Piece& tree, Vec3 top, float radius) {
 
 /// A rounded heap of leaves that comes out of the ground.
 Mesh Heap(float radius, float height, int seed) {
-  Mesh heap =
-      Lathe({{radius * 1.05f, -0.4f * height}, {radius * 0.9f, height * 0.62f}, {0, height}}, 5);
-  return Sunlit(heap.Roughen(radius * 0.2f, radius * 0.9f, seed).Smooth(89.0f));
+  return Dome(radius * 1.2f, -0.35f * height, height, 5, seed).Remove([](Vec3, Vec3 normal) { return normal.y < -0.7f; });
 }
 
 }  // namespace
@@ -140,8 +143,7 @@ Piece Pine(int seed) {
                     .Move(base);
     pine.Near(cone.Roughen(0.2f, 1.5f, seed).Tint(kNeedles), kLeaves.Tiled(2.0f));
     if (tier < 3)
-      pine.Near(Rosette(Leaf::Pine, 6, Vec2(radius * 1.45f), {-26.0f, -32.0f}, 0.0f, 1, tier)
-                    .Move(base + kUp * radius * 0.55f),
+      pine.Near(Rosette(Leaf::Pine, 6, Vec2(1.5f, 1.75f) * radius, {-50.0f, -54.0f}, 0.0f, 1, tier).Move(base + kUp * radius * 1.1f),
                 kFoliage);
   }
   Mesh far = Lathe({{height * 0.26f, height * 0.2f}, {0, height * 0.8f}}, 5)
@@ -152,7 +154,7 @@ Piece Pine(int seed) {
 }
 
 Piece Sapling(int seed) {
-  const Vec3 top{Hash(seed) - 0.5f, 3.3f + Hash(seed, 1), 0.0f};
+  const Vec3 top{Hash(seed) - 0.5f, 3.1f + Hash(seed, 1), 0.0f};
   const Mesh trunk = Tube({kDown * 0.5f, top}, {0.2f, 0.1f}, 3, false);
   Piece tree = Piece().Near(trunk, kBark).Block(trunk, kBark);
   AddCrown(tree, top, 2.2f, 3.4f, seed);
@@ -173,7 +175,7 @@ Piece Bush(int seed) {
   Piece bush = Piece()
                    .Near(Heap(1.1f, 1.5f, seed), kLeaves.Tiled(2.6f))
                    .Near(Mesh(spray).Radial(5), kFoliage);
-  return bush.Far(Sunlit(Lathe({{2.0f, -0.3f}, {0, 1.8f}}, 4, 89.0f)), kLeaves);
+  return bush.Far(Dome(2.0f, -0.3f, 1.5f, 3, seed), kLeaves);
 }
 
 Piece BananaPlant(int seed) {
@@ -198,7 +200,7 @@ Piece Tuft(Leaf leaf) {
 
 Piece Boulder(Vec3 size, int seed, Color color, Color top) {
   const auto form = [&](int detail) {
-    Mesh rock = Rock(size, seed, detail).Move(kUp * size.y * 0.22f);
+    Mesh rock = Rock(size, seed, detail).Move(kUp * size.y * 0.16f);
     rock.Remove([&](Vec3 centre, Vec3 normal) { return centre.y < 0.0f && normal.y < -0.6f; });
     return rock
         .Paint([&](const Vertex& v) { return Lerp(color, top, Ramp(0.5f, 0.95f, v.normal.y)); })
