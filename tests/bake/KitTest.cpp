@@ -68,6 +68,17 @@ TEST(Terrain, LargeTrianglesCoverTheLandAndAgreeWithItsHeights) {
   EXPECT_NEAR(land.Height({12, 12}), 2.0f, 0.05f);
 }
 
+TEST(Terrain, ANarrowLimitKeepsAllTheGroundWithinIt) {
+  Terrain land(128.0f, [](Vec2) { return 0.0f; }, {"Gravel"});
+  land.Limit(Strip({{0, -50}, {0, 50}}, 4.0f), 1.0f);
+  Tracer ground;
+  ground.Add(land.Triangulate().at(0).mesh);
+  ground.Build();
+  for (int z = -50; z < 50; ++z)
+    EXPECT_EQ(ground.Visibility({-1.3f, 1.0f, z + 0.4f}, kDown, 2.0f), 0.0f) << z;
+  EXPECT_EQ(ground.Visibility({50.3f, 1.0f, 0.4f}, kDown, 2.0f), 1.0f);
+}
+
 TEST(Lighting, RoofsShadeAndWallsStopLamps) {
   Air noon = air::kDay;
   noon.sunHeight = 90.0f;

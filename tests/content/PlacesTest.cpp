@@ -57,12 +57,14 @@ TEST_F(Places, AllOfTheJungleCanBeWalkedAndNoneOfItLeft) {
   Visit("Places/JungleDay");
   scene::Create("Navigation").Add<NavMesh>(kSolidOrFence);
   const Vec3 village = Marker("Village");
-  for (const char* goal : {"PostA", "PostB", "Cage0", "Cage1", "TentCamp", "Shrine", "Road0", "Road23"}) {
+  for (const char* goal :
+       {"PostA", "PostB", "Cage0", "Cage1", "TentCamp", "Shrine", "Road0", "Road23"}) {
     EXPECT_TRUE(navigation::FindPath(village, Marker(goal)).complete()) << goal;
   }
   for (int yaw = 0; yaw < 360; ++yaw) {
     const Vec3 outward = Euler(0.0f, yaw, 0.0f) * kForward;
-    const auto fence = physics::Raycast(village + kUp * 5.5f, outward, 150.0f, MaskOf(layers::kBarrier));
+    const auto fence =
+        physics::Raycast(village + kUp * 5.5f, outward, 150.0f, MaskOf(layers::kBarrier));
     EXPECT_TRUE(fence) << yaw;
   }
 }
@@ -72,7 +74,8 @@ TEST_F(Places, GroundIsFoundUnderEveryWholeMetre) {
   Visit("Places/JungleDay");
   int misses = 0;
   for (int x = -20; x <= 50; ++x) {
-    for (int z = -60; z <= 60; ++z) misses += !physics::Raycast(Vec3(x, 50, z), kDown, 60.0f, kSolid);
+    for (int z = -60; z <= 60; ++z)
+      misses += !physics::Raycast(Vec3(x, 50, z), kDown, 60.0f, kSolid);
   }
   EXPECT_EQ(misses, 0);
 }

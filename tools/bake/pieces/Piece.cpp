@@ -7,12 +7,14 @@ namespace {
 void FollowGrain(Mesh& mesh, float tileSize) {
   constexpr float kWidestTimber = 0.5f;
   for (auto face = mesh.vertices.begin(); face != mesh.vertices.end(); face += 3) {
-    std::array edges{face[1].position - face[0].position, face[2].position - face[1].position, face[0].position - face[2].position};
+    std::array edges{face[1].position - face[0].position, face[2].position - face[1].position,
+                     face[0].position - face[2].position};
     std::ranges::sort(edges, {}, [](Vec3 edge) { return SqrLength(edge); });
     if (Length(edges[0]) > std::min(kWidestTimber, Length(edges[1]) * 0.4f)) continue;
     const Vec3 along = Normalized(edges[1]) * engine::Sign(Dot(edges[1], {0.3f, 1.0f, 0.55f}));
     const Vec3 across = Cross(face->normal, along);
-    for (auto v = face; v != face + 3; ++v) v->uv = Vec2(Dot(v->position, along), Dot(v->position, across)) / tileSize;
+    for (auto v = face; v != face + 3; ++v)
+      v->uv = Vec2(Dot(v->position, along), Dot(v->position, across)) / tileSize;
   }
 }
 

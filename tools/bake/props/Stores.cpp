@@ -12,11 +12,15 @@ namespace {
 Mesh Bag(Vec3 size) {
   constexpr Vec2 kOneBag{0.25f, 0.1f};
   const auto section = [](float x, float fullness) {
-    std::vector<Vec3> ring{{0, -0.5f, -0.5f}, {0, 0.22f, -0.54f}, {0, 0.56f, 0}, {0, 0.22f, 0.54f}, {0, -0.5f, 0.5f}};
-    for (Vec3& point : ring) point = {x, Lerp(-0.5f, point.y, fullness), point.z * Lerp(0.6f, 1.0f, fullness)};
+    std::vector<Vec3> ring{
+        {0, -0.5f, -0.5f}, {0, 0.22f, -0.54f}, {0, 0.56f, 0}, {0, 0.22f, 0.54f}, {0, -0.5f, 0.5f}};
+    for (Vec3& point : ring)
+      point = {x, Lerp(-0.5f, point.y, fullness), point.z * Lerp(0.6f, 1.0f, fullness)};
     return ring;
   };
-  Mesh bag = Bottomless(Loft({section(-0.5f, 0.0f), section(-0.36f, 1.0f), section(0.36f, 1.0f), section(0.5f, 0.0f)}, false));
+  Mesh bag = Bottomless(
+      Loft({section(-0.5f, 0.0f), section(-0.36f, 1.0f), section(0.36f, 1.0f), section(0.5f, 0.0f)},
+           false));
   for (Vertex& vertex : bag.vertices) {
     const Vec3 p = vertex.position;
     vertex.uv = (Vec2(p.x, p.z * (p.y < -0.4f ? 0.95f : 0.5f)) + 0.5f) * kOneBag;

@@ -286,7 +286,8 @@ Piece Wreck(Vehicle vehicle) {
   for (Piece::Part part : car.body.parts) {
     if (part.finish.texture != kSteel.texture) continue;
     part.mesh.Roughen(0.09f, 0.9f).Paint([](const Vertex& v) {
-      return colors::kWhite.Scaled(v.color.b > v.color.r * 1.3f ? 0.15f : Clamp(v.color.r * 2.2f - 0.1f, 0.3f, 1.0f));
+      return colors::kWhite.Scaled(
+          v.color.b > v.color.r * 1.3f ? 0.15f : Clamp(v.color.r * 2.2f - 0.1f, 0.3f, 1.0f));
     });
     wreck.Near(part.mesh, kRust);
   }

@@ -74,7 +74,8 @@ Relief MudBrick(Vec2 uv) {
   const float plaster = Ramp(-0.38f, -0.28f, TileNoise(uv, 2, 3, 5, 11));
   const Color bricks =
       Color::Hex(0xCAA578).Scaled((0.88f + 0.2f * brick.id) * (0.75f + 0.25f * face));
-  const Color coat = Color::Hex(0xD8B98A).Scaled(0.97f + 0.03f * face + 0.03f * rough - 0.09f * Streaks(uv));
+  const Color coat =
+      Color::Hex(0xD8B98A).Scaled(0.97f + 0.03f * face + 0.03f * rough - 0.09f * Streaks(uv));
   return {Lerp(bricks, coat, plaster).Scaled(1.0f + 0.025f * Grit(uv)),
           Lerp(face * 1.2f, 3.0f, plaster) + rough * 0.8f};
 }

@@ -75,8 +75,8 @@ Vec3 Lighting::At(Vec3 point, Vec3 normal, float wrap, float spin) const {
       point.y = lowest;
   }
   const float openness = tracer_.Openness(point, normal, kSkyReach, kSkyRays, spin);
-  return Ambient(normal, Lerp(openness, 1.0f, wrap)) +
-         Sun(point, normal, wrap, false) + Lamps(point, normal, wrap);
+  return Ambient(normal, Lerp(openness, 1.0f, wrap)) + Sun(point, normal, wrap, false) +
+         Lamps(point, normal, wrap);
 }
 
 void Lighting::Shade(Mesh& mesh, const Finish& finish) const {

@@ -13,8 +13,8 @@ namespace {
 using Form = Piece::Form;
 
 constexpr float kGroundChunk = 32.0f;
-/// The ground stays solid this far past the terrain's limit.
-constexpr float kSolidMargin = 7.0f;
+/// The ground stays solid at least this far past the terrain's limit.
+constexpr float kSolidMargin = 3.0f;
 /// The average of every grain texture, which the ground's material makes up for.
 constexpr float kGrainGrey = 0.66f;
 constexpr Color kUnlitBulb = Color::Hex(0x4C5458);
@@ -137,7 +137,8 @@ class PlaceBaker {
       ForEachTriangle(Mesh(patch.mesh).Tint(restore), [&](const Mesh& triangle, Vec3 centre) {
         AddToChunk("Ground", kGroundChunk, {0.0f, air_.fogEnd + kGroundChunk * 0.25f}, centre,
                    triangle, material);
-        if (terrain.Beyond(OnMap(centre)) < kSolidMargin)
+        const float reach = Length(OnMap(triangle.bounds().size())) * 0.75f;
+        if (terrain.Beyond(OnMap(centre)) < kSolidMargin + reach)
           AddObstacle(triangle, patch.ground.tag, {});
       });
     }

@@ -136,9 +136,8 @@ Terrain& Terrain::Cut(Area area) {
   return *this;
 }
 
-bool Terrain::Has(Vec2 point) const {
-  return Beyond(point) < margin_ &&
-         std::ranges::none_of(holes_, [&](const Area& hole) { return hole(point) < 0.0f; });
+bool Terrain::InHole(Vec2 point) const {
+  return std::ranges::any_of(holes_, [&](const Area& hole) { return hole(point) < 0.0f; });
 }
 
 float Terrain::Height(Vec2 point) const {
@@ -170,8 +169,9 @@ bool Terrain::NeedsVertex(Corner middle, Corner half) const {
       std::abs(heights_[Index(middle)] -
                (heights_[Index(middle - half)] + heights_[Index(middle + half)]) * 0.5f);
   if (std::max(std::abs(half.x), std::abs(half.y)) > kLargestHalf) return true;
-  if (Beyond(point) > 2.0f) return error > kOuterTolerance;
-  const bool atEdge = std::ranges::any_of(edges_, [&](const Area& area) { return area(a) * area(b) < 0.0f; });
+  if (Beyond(point) > Distance(a, point)) return error > kOuterTolerance;
+  const bool atEdge =
+      std::ranges::any_of(edges_, [&](const Area& area) { return area(a) * area(b) < 0.0f; });
   const bool atBorder =
       half.x != 0 && half.y != 0 && (KindAt(a) != KindAt(point) || KindAt(b) != KindAt(point));
   return error > kTolerance || atEdge || atBorder;
@@ -213,7 +213,9 @@ void Terrain::Emit(Corner a, Corner b, Corner apex, const std::vector<bool>& use
     return;
   }
   const Vec2 centre = (PointOf(a) + PointOf(b) + PointOf(apex)) / 3.0f;
-  if (!Has(centre)) return;
+  // A large triangle may reach into play although its middle is well out of it.
+  const bool inPlay = Beyond(centre) < Distance(centre, PointOf(a));
+  if (InHole(centre) || !(inPlay || Has(centre))) return;
   const Vec3 facing = glm::abs(Normal(centre));
   for (const Corner& corner : {a, b, apex}) {
     const Vec2 point = PointOf(corner);

@@ -57,7 +57,7 @@ class Terrain {
   float Slope(Vec2 point) const { return Angle(Normal(point), kUp); }
   /// The distance past the limit; negative within it.
   float Beyond(Vec2 point) const { return limit_ ? limit_(point) : -kInfinity; }
-  bool Has(Vec2 point) const;
+  bool Has(Vec2 point) const { return Beyond(point) < margin_ && !InHole(point); }
 
   /// Uses large triangles wherever they will do, and moves the heights onto them.
   std::vector<Patch> Triangulate();
@@ -71,6 +71,7 @@ class Terrain {
   static int Index(Corner corner) { return corner.y * (kCells + 1) + corner.x; }
   Vec2 PointOf(Corner corner) const { return FromUv(Vec2(corner) / static_cast<float>(kCells)); }
   int KindAt(Vec2 point) const;
+  bool InHole(Vec2 point) const;
   void Reshape(const std::function<float(Vec2, float)>& height);
   /// Calls `paint` for each texel that the area touches, with how fully it does.
   void Cover(const Area& area, float feather,

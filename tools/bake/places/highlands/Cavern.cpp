@@ -22,7 +22,8 @@ class Rockbed {
       for (int layer = 0; layer < kLayers; ++layer) {
         const float y = (layer - 0.5f) * kCell;
         const Vec2 out = Vec2(wall, y - headroom(point)) + kVaultRadius;
-        const float depth = Length(glm::max(out, 0.0f)) + std::min(std::max(out.x, out.y), 0.0f) - kVaultRadius;
+        const float depth =
+            Length(glm::max(out, 0.0f)) + std::min(std::max(out.x, out.y), 0.0f) - kVaultRadius;
         depths_.push_back(depth + Noise(AtHeight(point, y) / 2.6f, 4) * kRoughness);
       }
     }
@@ -33,7 +34,9 @@ class Rockbed {
     Mesh mesh;
     for (int i = 0; i < side_ * side_ * kLayers; ++i) {
       const Cell3 at{i / kLayers % side_, i % kLayers, i / kLayers / side_};
-      if (std::min({at.x, at.y, at.z}) < 1 || std::max(at.x, at.z) > side_ - 2 || at.y > kLayers - 2) continue;
+      if (std::min({at.x, at.y, at.z}) < 1 || std::max(at.x, at.z) > side_ - 2 ||
+          at.y > kLayers - 2)
+        continue;
       for (int axis = 0; axis < 3; ++axis) {
         Cell3 along{0}, u{0}, v{0};
         along[axis] = u[(axis + 1) % 3] = v[(axis + 2) % 3] = 1;
@@ -79,9 +82,12 @@ class Rockbed {
 
 }  // namespace
 
-Piece Cavern(const Terrain& floor, const Area& plan, const std::function<float(Vec2)>& headroom, Color color) {
+Piece Cavern(const Terrain& floor, const Area& plan, const std::function<float(Vec2)>& headroom,
+             Color color) {
   Mesh rock = Rockbed(floor, plan, headroom).Faces();
-  rock.Paint([&](const Vertex& v) { return color.Scaled(1.0f + 0.14f * Noise(v.position * Vec3(0.1f, 0.7f, 0.1f))); });
+  rock.Paint([&](const Vertex& v) {
+    return color.Scaled(1.0f + 0.14f * Noise(v.position * Vec3(0.1f, 0.7f, 0.1f)));
+  });
   return Piece().Solid(rock, finish::kRock.Tiled(3.5f));
 }
 

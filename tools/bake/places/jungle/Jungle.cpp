@@ -12,8 +12,6 @@ constexpr Ground kTrodden{"Soil", Color::Hex(0x9E8860), Color::Hex(0x867C50)};
 constexpr Ground kMud{"Soil", Color::Hex(0x6C5E3C), Color::Hex(0x7E7044)};
 constexpr Ground kCrag{"Rock", Color::Hex(0x87826C), Color::Hex(0x667444), "Stone"};
 
-
-
 const std::vector<Vec3> kRoad = {
     {32, 6.5f, 122}, {28, 5.5f, 104}, {24, 4.5f, 88},   {12, 3.0f, 70},  {-12, 3.6f, 60},
     {-40, 4.4f, 55}, {-54, 3.2f, 34}, {-46, 1.6f, 12},  {-22, 0.6f, 4},  {6, 1.0f, 6},
@@ -46,15 +44,10 @@ float LieOfTheLand(Vec2 point) {
 }
 
 Area Clearings() {
-  return Union({Circle(kVillage, 20.0f),
-                        Circle(kStockade, 17.0f),
-                        Circle(kTentCamp, 12.0f),
-                        Circle(kRuins, 13.0f),
-                        Circle(kPond, 9.0f),
-                        Strip({kPostA, kVillage}, 26.0f),
-                        Strip({kPostB, kStockade}, 22.0f),
-                        Strip({kVillage, {12, -24}}, 12.0f),
-                        Strip({kStockade, {30, -66}}, 9.0f)});
+  return Union({Circle(kVillage, 20.0f), Circle(kStockade, 17.0f), Circle(kTentCamp, 12.0f),
+                Circle(kRuins, 13.0f), Circle(kPond, 9.0f), Strip({kPostA, kVillage}, 26.0f),
+                Strip({kPostB, kStockade}, 22.0f), Strip({kVillage, {12, -24}}, 12.0f),
+                Strip({kStockade, {30, -66}}, 9.0f)});
 }
 
 /// Returns the strips that must stay free of plants.
@@ -79,12 +72,15 @@ std::vector<Area> ShapeLand(Terrain& land) {
   for (const Path& path : kFootpaths) bare.push_back(Strip(Curved(path), 2.2f));
   for (const Area& area : bare) land.Paint(area, kTrodden, 0.9f);
   const Area open = Clearings();
-  const auto damp = [&](Vec2 point) { return std::max(open(point) + 4.0f, (0.3f - Noise(point / 4.5f, 7)) * 2.0f); };
+  const auto damp = [&](Vec2 point) {
+    return std::max(open(point) + 4.0f, (0.3f - Noise(point / 4.5f, 7)) * 2.0f);
+  };
   land.Stain(damp, Color::Hex(0x5C5838, 0.3f), 0.5f);
   bare.push_back(Circle(kPond, 9.5f));
   land.Paint(bare.back(), kMud, 1.5f);
   bare.push_back(Strip(land.Road(kRoad, 5.6f, kDirt), 6.4f));
-  for (const Vec2& spot : Path{kVillage + Vec2(-6, 4), kStockade + Vec2(-2, 2), kTentCamp - Vec2(1.5f, 2.5f)}) {
+  for (const Vec2& spot :
+       Path{kVillage + Vec2(-6, 4), kStockade + Vec2(-2, 2), kTentCamp - Vec2(1.5f, 2.5f)}) {
     land.Stain(Circle(spot, 1.0f), Color::Hex(0x38322C, 0.7f), 0.7f);
   }
   return bare;
@@ -138,7 +134,9 @@ void Plant(Place& place) {
                  .density = onRim});
   place.Scatter({.pieces = Several(4, Sapling),
                  .spacing = 9.0f,
-                 .clearance = 2.8f, .claim = 1.0f, .variety = 0.2f,
+                 .clearance = 2.8f,
+                 .claim = 1.0f,
+                 .variety = 0.2f,
                  .density = inWood});
   place.Scatter({.pieces = Several(4, Palm),
                  .spacing = 11.0f,

@@ -39,12 +39,22 @@ Piece Well() {
 }
 
 Piece WashingLine() {
-  constexpr Color kCloths[] = {Color::Hex(0xD86848), Color::Hex(0xF0E8D0), Color::Hex(0x5C94B4), Color::Hex(0xE8BC54)};
+  constexpr Color kCloths[] = {Color::Hex(0xD86848), Color::Hex(0xF0E8D0), Color::Hex(0x5C94B4),
+                               Color::Hex(0xE8BC54)};
   Piece line;
-  line.Add(Post({2.1f, 2.2f, 0}, 0.08f).MirrorX().Add(Tube({{-2.1f, 2.1f, 0}, {2.1f, 2.1f, 0}}, {0.015f}, 3, false)), kPlanks);
+  line.Add(Post({2.1f, 2.2f, 0}, 0.08f)
+               .MirrorX()
+               .Add(Tube({{-2.1f, 2.1f, 0}, {2.1f, 2.1f, 0}}, {0.015f}, 3, false)),
+           kPlanks);
   for (int i = 0; i < 4; ++i) {
     const float drop = 0.6f + 0.4f * Hash(i);
-    line.Add(Card({0.75f, drop}).Move(kDown * drop * 0.5f).Turn(20.0f * Hash(i, 1), 0, 0).Move({i * 0.92f - 1.38f, 2.1f, 0}).TwoSided().Tint(kCloths[i]), kCanvas);
+    line.Add(Card({0.75f, drop})
+                 .Move(kDown * drop * 0.5f)
+                 .Turn(20.0f * Hash(i, 1), 0, 0)
+                 .Move({i * 0.92f - 1.38f, 2.1f, 0})
+                 .TwoSided()
+                 .Tint(kCloths[i]),
+             kCanvas);
   }
   return line.NearOnly();
 }
@@ -56,7 +66,8 @@ Piece PondLife() {
     const Quat round = Euler(0.0f, i * 13.0f + i / 4 * 47.0f, 0.0f);
     const Mesh pad = Lathe({{0.25f + 0.25f * Hash(i, 1), 0.03f}, {0, 0.04f}}, 6);
     life.Near(Mesh(pad).Move(round * kForward * (4.0f + 3.0f * Hash(i))).Tint(kMoss), kCanvas);
-    life.Put(Tuft().Transform(kZero, round, {1.3f, 2.6f, 1.3f}), round * kForward * (8.0f + Hash(i, 2)));
+    life.Put(Tuft().Transform(kZero, round, {1.3f, 2.6f, 1.3f}),
+             round * kForward * (8.0f + Hash(i, 2)));
   }
   return life;
 }

@@ -42,16 +42,20 @@ Terrain Land() {
     const Area worn = Strip({{LaneX(lane), 2}, {LaneX(lane), kLaneLength}}, 1.3f);
     land.Stain(Ragged(worn, 0.35f), kButt.patches.WithAlpha(0.55f), 0.5f);
   }
-  for (const float z : {10.0f, 20.0f, 30.0f}) land.Paint(Ragged(Rectangle({0, z}, {20, 2.5f}), 0.4f), kButt, 0.5f);
+  for (const float z : {10.0f, 20.0f, 30.0f})
+    land.Paint(Ragged(Rectangle({0, z}, {20, 2.5f}), 0.4f), kButt, 0.5f);
   land.Paint(Rectangle({0, -2.5f}, {22.5f, 7.5f}), kApron, 0.08f);
-  for (const Vec2& crater : Path{{-6, 37}, {5, 26}, {-9, 16}, {3, 39}}) land.Stain(Ragged(Circle(crater, 1.5f), 0.4f), Color::Hex(0x40382C, 0.55f), 0.9f);
-  return land.Stain(Rectangle({0, -0.9f}, {21, 0.25f}), paint::kAmber.Scaled(0.85f).WithAlpha(0.85f), 0.05f);
+  for (const Vec2& crater : Path{{-6, 37}, {5, 26}, {-9, 16}, {3, 39}})
+    land.Stain(Ragged(Circle(crater, 1.5f), 0.4f), Color::Hex(0x40382C, 0.55f), 0.9f);
+  return land.Stain(Rectangle({0, -0.9f}, {21, 0.25f}),
+                    paint::kAmber.Scaled(0.85f).WithAlpha(0.85f), 0.05f);
 }
 
 /// A plank wall with sandbags at its foot, to catch stray shots.
 Piece Baffle() {
   Piece baffle = Piece().Solid(Bottomless(Slab({3.0f, 2.2f, 0.14f})), kPlanks);
-  return baffle.Add(Post({1.5f, 2.45f, 0}, 0.2f).MirrorX().Tint(paint::kDarkWood), kPlanks).Put(Sandbags(2.6f, 0.6f), {0, 0, 0.45f});
+  return baffle.Add(Post({1.5f, 2.45f, 0}, 0.2f).MirrorX().Tint(paint::kDarkWood), kPlanks)
+      .Put(Sandbags(2.6f, 0.6f), {0, 0, 0.45f});
 }
 
 Piece Pennant() {
@@ -76,7 +80,8 @@ void BuildLanes(Place& place) {
   for (const float side : {-1.0f, 1.0f}) {
     place.Put(Pennant(), {side * 14.0f, 51}).Put(Pennant(), {side * 11.8f, 2.5f});
     place.Run({{side * 13.0f, 4}, {side * 13.0f, 45}}, 3.5f, RailFence);
-    for (const float z : {12.0f, 22.0f, 32.0f}) place.Put(Baffle(), {side * 11.4f, z}, 180 + side * 25);
+    for (const float z : {12.0f, 22.0f, 32.0f})
+      place.Put(Baffle(), {side * 11.4f, z}, 180 + side * 25);
     place.Put(DrumStack(side > 0.0f), {side * 10.8f, 6.5f});
   }
   place.Put(Wreck(Vehicle::Pickup), {-6.5f, 38}, 70)
@@ -117,7 +122,8 @@ void Plant(Place& place) {
   const auto rock = [](int seed) {
     return Boulder({3.4f, 2.4f, 2.6f}, seed, Color::Hex(0xB8B09C), Color::Hex(0xB4B488));
   };
-  place.Claim(Rectangle({0, 48}, {24, 10})).Claim(Rectangle({0, -2}, {23, 8}))
+  place.Claim(Rectangle({0, 48}, {24, 10}))
+      .Claim(Rectangle({0, -2}, {23, 8}))
       .Claim(Rectangle({0, -12}, {34, 22}))
       .Claim(Strip({{0, -20}, {2, -60}}, 6.0f));
   place.Scatter({.pieces = Several(5, JungleTree),
@@ -135,9 +141,13 @@ void Plant(Place& place) {
       {.pieces = Several(3, rock), .spacing = 22.0f, .variety = 0.03f, .density = outside});
   place.Scatter(
       {.pieces = Several(3, Bush), .spacing = 9.0f, .clearance = 2.0f, .density = outside});
-  place.Scatter({.pieces = {Tuft()}, .spacing = 1.5f, .clearance = 0.2f, .scale = {0.5f, 1.1f},
+  place.Scatter({.pieces = {Tuft()},
+                 .spacing = 1.5f,
+                 .clearance = 0.2f,
+                 .scale = {0.5f, 1.1f},
                  .density = [&](Vec2 point) {
-                   return (1.0f - outside(point)) * (std::abs(point.x) < 10.0f ? 0.12f : 0.6f + Noise(point / 4.0f));
+                   return (1.0f - outside(point)) *
+                          (std::abs(point.x) < 10.0f ? 0.12f : 0.6f + Noise(point / 4.0f));
                  }});
 }
 

@@ -127,12 +127,9 @@ Piece Floodlight(float height) {
                 .Move(head)
                 .Tint(paint::kGunmetal),
             kSteel);
-  light.Add(Panel({0.42f, 0.28f}, {0.32f, 0, 0.14f})
-                .MirrorX()
-                .Turn(aim)
-                .Move(head)
-                .Tint(kWhiteLight),
-            kGlow);
+  light.Add(
+      Panel({0.42f, 0.28f}, {0.32f, 0, 0.14f}).MirrorX().Turn(aim).Move(head).Tint(kWhiteLight),
+      kGlow);
   return light.Light(
       {head + aim * kForward * 0.4f, kWhiteLight, 28.0f, 1.3f, aim * kForward, 2.6f});
 }

@@ -47,11 +47,13 @@ Mesh Sunlit(Mesh mesh) {
 /// rim, which rounds the outline at no cost.
 Mesh Dome(float radius, float bottom, float top, int sides, int seed) {
   const std::vector<Vec3> rim = Ring(kUp * bottom, Vec2(radius), sides);
-  const std::vector<Vec3> shoulder = Ring(kUp * Lerp(bottom, top, 0.66f), Vec2(radius * 0.72f), sides, Euler(0.0f, -180.0f / sides, 0.0f));
+  const std::vector<Vec3> shoulder = Ring(kUp * Lerp(bottom, top, 0.66f), Vec2(radius * 0.72f),
+                                          sides, Euler(0.0f, -180.0f / sides, 0.0f));
   Mesh dome;
   for (int i = 0; i < sides; ++i) {
     const int next = (i + 1) % sides;
-    dome.AddTriangle(rim[i], shoulder[i], rim[next]).AddTriangle(shoulder[i], shoulder[next], rim[next]);
+    dome.AddTriangle(rim[i], shoulder[i], rim[next])
+        .AddTriangle(shoulder[i], shoulder[next], rim[next]);
     dome.AddTriangle(shoulder[i], kUp * top, shoulder[next]);
     if (i >= 2) dome.AddTriangle(rim[0], rim[i - 1], rim[i]);
   }
@@ -82,7 +84,9 @@ void AddFarTrunk(Piece& tree, Vec3 top, float radius) {
 
 /// A rounded heap of leaves that comes out of the ground.
 Mesh Heap(float radius, float height, int seed) {
-  return Dome(radius * 1.2f, -0.35f * height, height, 5, seed).Remove([](Vec3, Vec3 normal) { return normal.y < -0.7f; });
+  return Dome(radius * 1.2f, -0.35f * height, height, 5, seed).Remove([](Vec3, Vec3 normal) {
+    return normal.y < -0.7f;
+  });
 }
 
 }  // namespace
@@ -143,7 +147,8 @@ Piece Pine(int seed) {
                     .Move(base);
     pine.Near(cone.Roughen(0.2f, 1.5f, seed).Tint(kNeedles), kLeaves.Tiled(2.0f));
     if (tier < 3)
-      pine.Near(Rosette(Leaf::Pine, 6, Vec2(1.5f, 1.75f) * radius, {-50.0f, -54.0f}, 0.0f, 1, tier).Move(base + kUp * radius * 1.1f),
+      pine.Near(Rosette(Leaf::Pine, 6, Vec2(1.5f, 1.75f) * radius, {-50.0f, -54.0f}, 0.0f, 1, tier)
+                    .Move(base + kUp * radius * 1.1f),
                 kFoliage);
   }
   Mesh far = Lathe({{height * 0.26f, height * 0.2f}, {0, height * 0.8f}}, 5)
