@@ -49,20 +49,24 @@ void AddShowPage(Object& screen, Manager& manager) {
   manager.seatsButton = seats.object();
 }
 
-/// Scrolls both ways: a row that slides sideways holds a column that slides up and down.
+/// The cells shrink with a wide hall, so the map only ever scrolls up and down.
+class SeatFit final : public Component {
+  void LateUpdate() override {
+    auto& grid = object().Require<GridLayout>();
+    grid.cellSize.x = std::min(kCellSize.x, kMapSize.x / static_cast<float>(grid.columns + 1));
+  }
+};
+
 void AddSeatMap(Object& parent, SeatScroller& scroller) {
-  const ScrollList across = AddScrollArea(parent, "SeatMap", Fill(), false);
-  const ScrollList down = AddScrollArea(across.content, "SeatRows", Fill());
-  auto& grid = down.content.Add<GridLayout>(1, kCellSize);
-  grid.alignment = {0.5f, 0.5f};
-  scroller.contentRect =
-      Put(down.content, Share({0, 0}, {0, kCellSize.y / kMapSize.y})).Get<Frame>();
-  scroller.itemWidth = kCellSize.x / kMapSize.x;
+  Object& content = AddScrollArea(parent, "SeatMap", Fill()).content;
+  content.Add<GridLayout>(1, kCellSize);
+  content.Add<SeatFit>();
   scroller.itemHeight = kCellSize.y / kMapSize.y;
+  scroller.contentRect = Put(content, Share({0, 0}, {1, scroller.itemHeight})).Get<Frame>();
 
   scroller.ScrollItem = {"Seat", [](Object& cell) {
                            auto& seat = Put(cell, Fill()).Add<SeatPrefab>();
-                           seat.seatImage = AddPicture(cell, "Picture", Fill(4), "Promotion/Seat");
+                           seat.seatImage = AddPicture(cell, "Picture", Fill(4), "UI/Seat");
                            MakeButton(cell).onClick.Add(seat, &SeatPrefab::SeatClicked);
                          }};
   scroller.rowTitleItem = {"RowTitle", [](Object& cell) {

@@ -2,6 +2,7 @@
 
 #include "content/screens/ads/AdScreens.h"
 #include "content/screens/kit/Kit.h"
+#include "content/screens/online/OnlineScreens.h"
 #include "engine/audio/AudioSource.h"
 #include "foundation/startup/Preferences.h"
 #include "foundation/statistics/GameStatisticsManager.h"
@@ -61,6 +62,7 @@ Prefab ManagersWithServicesPrefab() {
   return {"Managers", [](Object& managers) {
             ManagersPrefab().build(managers);
             AddAdServices(managers);
+            AddGamesServices(managers);
           }};
 }
 
