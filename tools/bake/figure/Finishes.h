@@ -18,11 +18,11 @@ constexpr Finish Trim(Finish finish) {
   return finish;
 }
 
-inline constexpr Finish kSteel = Plain(0x3B4048, 1.0f);
-inline constexpr Finish kBlackSteel = Plain(0x282B30, 0.8f);
+inline constexpr Finish kSteel = Plain(0x464C55, 1.0f);
+inline constexpr Finish kBlackSteel = Plain(0x31353B, 0.8f);
 inline constexpr Finish kBrightSteel = Plain(0x8E959C, 1.0f);
 inline constexpr Finish kBrass = Plain(0xC99A3A, 1.0f);
-inline constexpr Finish kPolymer = Plain(0x303236, 0.4f);
+inline constexpr Finish kPolymer = Plain(0x383A3F, 0.4f);
 inline constexpr Finish kRubber = Patterned(Pattern::Stipple, 0x2E2F32, 0x18191B, 0, 1.0f, 0.2f);
 inline constexpr Finish kOlivePaint = Plain(0x56603A, 0.5f);
 inline constexpr Finish kRedWood = Patterned(Pattern::Wood, 0x9A5226, 0x5E2C14, 0, 1.0f, 0.45f);

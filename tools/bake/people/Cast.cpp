@@ -12,13 +12,14 @@ constexpr float kDistantTo = 2000.0f;
 constexpr Finish kKhaki = Patterned(Pattern::Camo, 0xB49C6C, 0x8A744A, 0xCDBB8E, 2.2f);
 constexpr Finish kWoodland = Patterned(Pattern::Camo, 0x7C8652, 0x4C5634, 0xA39A68, 2.2f);
 constexpr Finish kUrban = Patterned(Pattern::Splinter, 0x72879C, 0x4C5C70, 0xA2B0BC, 2.4f);
-constexpr Finish kMoss = Patterned(Pattern::Tiger, 0x8FA058, 0x4E6234, 0xB8B878, 1.6f);
+constexpr Finish kStraw = Patterned(Pattern::Tiger, 0xB4B060, 0x6E6A34, 0xD8CC84, 1.6f);
 constexpr Finish kBrown = Cloth(0x6E6250);
 constexpr Finish kOrange = Cloth(0xF0821E);
 constexpr Finish kCream = Cloth(0xE6DEC6);
+constexpr Finish kCrimson = Cloth(0x8E222C);
 constexpr Finish kWebbing = Cloth(0x4C5036);
 constexpr Finish kArmour = Plain(0x323C4A, 0.35f);
-constexpr Finish kPale = Plain(0xDDAE8C);
+constexpr Finish kPale = Plain(0xD4A27E);
 constexpr Finish kDark = Plain(0x8A5C3E);
 constexpr Color kFair = Color::Hex(0x9A6A30);
 
@@ -80,16 +81,17 @@ void DressGunner(Tailor& tailor) {
 }
 
 void DressSniper(Tailor& tailor) {
-  WearHood(tailor, kMoss);
-  WearCape(tailor, kMoss);
+  WearHood(tailor, kStraw);
+  WearGoggles(tailor, Color::Hex(0x7CE0F0));
+  WearCape(tailor, kStraw);
   WearScarf(tailor, kFactionRed);
 }
 
 void DressBoss(Tailor& tailor) {
   WearPeakedCap(tailor, kCream);
   WearGoggles(tailor, Color::Hex(0x50402A));
-  WearGreatcoat(tailor, kCream);
-  WearSash(tailor, kFactionRed, 52.0f);
+  WearGreatcoat(tailor, kCrimson);
+  WearSash(tailor, Cloth(0xE0B040), 52.0f);
 }
 
 void DressClerk(Tailor& tailor) {
@@ -110,7 +112,7 @@ constexpr Character kCast[] = {
     {"Rifleman1", Role::Rifleman, {kKhaki, kKhaki}, DressInfantry, GiveRifle},
     {"Rifleman2",
      Role::Rifleman,
-     {.shirt = kWoodland,
+     {.shirt = Cloth(0xB08A58),
       .trousers = kWoodland,
       .skin = kPale,
       .face = Face::Moustache,
@@ -151,12 +153,12 @@ constexpr Character kCast[] = {
      GiveMountedGun},
     {"Sniper",
      Role::Sniper,
-     {.shirt = kWoodland, .trousers = kWoodland, .face = Face::Masked},
+     {.shirt = kBrown, .trousers = kBrown, .face = Face::Masked},
      DressSniper,
      GiveSniperRifle},
     {"Boss",
      Role::Boss,
-     {.shirt = kCream,
+     {.shirt = kCrimson,
       .trousers = Cloth(0x33343A),
       .skin = kPale,
       .hair = Color::Hex(0x8E8C88),

@@ -206,10 +206,15 @@ void WearCape(Tailor& tailor, const Finish& finish) {
 }
 
 void WearGreatcoat(Tailor& tailor, const Finish& finish) {
-  tailor.WearOnLegs(
-      Stack({{54, 11.5f, 14, -0.5f, 1}, {80, 10.6f, 13, -0.5f}, {99, 9.6f, 12, 0, -2}},
-            tailor.Sides(8), 0.4f),
-      finish);
+  Solid skirt =
+      Stack({{56, 23.5f, 17}, {80, 21.5f, 15}, {100, 16.8f, 12}}, tailor.Sides(12), 0.35f);
+  skirt.Paint({View::Front, {0, 78}, {1.6f, 46}, kGold.color});
+  skirt.Paint({View::Side, {0, 57}, {50, 3}, kGold.color});
+  // Each half of the skirt swings with its leg.
+  for (Solid::Point& point : tailor.Wear(skirt, finish, kPelvis).points) {
+    point.nextBone = OnSide(kThigh, point.position.x < 0.0f ? kLeftSide : kRightSide);
+    point.blend = 0.9f * InverseLerp(100.0f, 78.0f, point.position.y);
+  }
   tailor.WearOnArms(Box({-1, 150.6f, 0}, {12, 2, 7.5f}).Turn(Euler(0, 0, -18), {0, 150, 0}), kGold);
   Solid medals = Box({-9.5f, 139, 12}, {8, 4, 2});
   medals.Paint({View::Front, {-12, 140}, {1.8f, 2}, Color::Hex(0x2F5E9A), 0, 3, {2.6f, 0}});

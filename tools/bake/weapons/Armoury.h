@@ -21,7 +21,7 @@ void BuildMarksmanRifle(Weapon& gun);
 void BuildHeavyRifle(Weapon& gun);
 
 void BuildKnife(Weapon& knife);
-/// The ring is the weapon's action.
+/// Its parts that leave the hand are the magazine (the body) and the action (the ring).
 void BuildGrenade(Weapon& grenade);
 void BuildGoggles(Weapon& goggles);
 

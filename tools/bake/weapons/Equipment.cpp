@@ -49,6 +49,7 @@ void BuildGrenade(Weapon& grenade) {
   for (float yaw : {0.0f, 45.0f, 90.0f, 135.0f})
     body.Paint({View::Top, {}, {9, 0.25f}, kHole, 0, 1, {}, yaw});
   body.Paint({View::Side, {0, 3.2f}, {9, 0.6f}, kWarningYellow});
+  grenade.Select(kMagazine);
   grenade.Add(body, kOlivePaint);
   grenade.Add(Stack({{3.8f, 1.1f, 1.1f}, {6.2f, 1.1f, 1.1f}}, 8), kSteel);
   grenade.Add(Slab({{1.4f, 6},

@@ -184,6 +184,8 @@ Moment Throw(const Weapon& grenade, float t) {
                                  {0.7f, Shift({-8, -30, 0})}});
   if (t > 0.28f)
     moment.action = moment.gun.Inverted() * Shift(moment.left.position - toRing) * near;
+  // From here the game's own grenade is in the air, so this one goes out of sight.
+  if (t > 0.86f) moment.magazine = moment.gun.Inverted() * Shift(kDown * 300.0f);
   return moment;
 }
 

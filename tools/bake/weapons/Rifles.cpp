@@ -111,7 +111,7 @@ void BuildDrumRifle(Weapon& gun) {
 }
 
 void BuildCarbine(Weapon& gun) {
-  const Finish metal = Plain(0x40454C, 0.9f);
+  const Finish metal = Plain(0x4C525A, 0.9f);
   AddForgedAction(gun, metal);
   gun.Add(Slab({{-2.6f, 2.1f},
                 {-2.6f, 4.8f},

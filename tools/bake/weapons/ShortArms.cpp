@@ -45,7 +45,7 @@ void AddPistol(Weapon& gun, const Finish& slide, const Finish& frame, const Fini
   AddPostSight(gun, 15.0f, line, line, false);
   gun.Select(kGun);
   gun.action = Action::Slide;
-  gun.hip = {13.0f, -6.0f, 35.0f};
+  gun.hip = {14.5f, -5.5f, 41.0f};
   gun.eye = {0.0f, line, -27.0f};
   gun.right = TriggerGrasp({0.0f, -8.0f, -1.4f}, 6.0f);
   gun.left = {{{0.4f, -9.6f, 0.0f}, Euler(6.0f, 0.0f, 0.0f)},
@@ -74,10 +74,9 @@ void BuildSilencedPistol(Weapon& gun) {
 }
 
 void BuildSubmachineGun(Weapon& gun) {
-  const Finish body = Trim(Plain(0x363B44, 0.9f));
-  gun.Add(Lathe({{-5.4f, 1.5f}, {-5, 1.95f}, {19, 1.95f}, {19.3f, 1.2f}, {35, 1.2f}}, 1.4f, 12),
-          body)
-      .Paint({View::Back, {0, 1.4f}, Vec2(2.0f), kSeam, 1.0f, 1, {}, 0, 0.15f})
+  const Finish body = Trim(Plain(0x464C57, 0.9f));
+  gun.Add(Lathe({{-5, 1.7f}, {19, 1.7f}, {19.3f, 1.2f}, {35, 1.2f}}, 1.4f, 12), body)
+
       .Paint(Slots({26, 1.9f}, {11, 0.5f}, 1, 0))
       .Paint(Slots({-2.6f, 1}, {0.15f, 8}, 2, 19, kSeam));
   gun.Add(Slab({{-5, 0.8f},
@@ -97,18 +96,31 @@ void BuildSubmachineGun(Weapon& gun) {
       .Paint(Pin({0.5f, -3.2f}, 1.0f))
       .Paint(Slots({2, -3}, Vec2(0.4f), 2, 0.8f, Color::Hex(0xE04030)));
   gun.Add(Slab({{19, 0.9f}, {34, 0.7f}, {34, -2.2f}, {31, -3}, {19, -3.8f}}, 4.6f, 1.1f),
-          Trim(Plain(0x3E4A3C, 0.4f)))
+          Trim(Plain(0x5A6A44, 0.4f)))
       .Paint(Slots({21.5f, -1.2f}, {0.3f, 2.4f}, 10, 1.1f, kSeam));
+  gun.Add(Slab({{-4.4f, 3.2f}, {-6, 2.9f}, {-7.4f, 0.6f}, {-7.4f, -3}, {-4.4f, -3}}, 3.9f, 0.7f),
+          kPolymer)
+      .Paint(Pin({-5.6f, -1.6f}, 0.8f))
+      .Paint({View::Back, {0, -2}, {1.8f, 0.2f}, kHole, 0.1f, 6, {0, 0.7f}});
+  AddRail(gun, 2.5f, 15.5f, 3.0f);
+  for (float z : {4.0f, 14.0f}) {
+    gun.Add(Box({0, 2.1f, z}, {4.0f, 2.2f, 1.3f}, 0.5f), kBlackSteel).Paint(Pin({z, 2.0f}));
+  }
+  gun.Add(Box({-1.75f, -1.3f, 8}, {0.2f, 1.3f, 5.6f}), kBrightSteel)
+      .Detail(2.0f)
+      .Paint(Slots({6, -1.05f}, {0.3f, 0.3f}, 9, 0.5f))
+      .Paint(Slots({6, -1.55f}, {0.3f, 0.3f}, 6, 0.5f));
   AddPistolGrip(gun, kPolymer);
   AddBarrel(gun, {{33, 0.85f}, {38, 0.85f}, {38.2f, 1.1f}, {41, 1.1f}}, kSteel);
-  gun.AddPair(Rod(-24, -4, 0.5f, -0.4f, 6).Move(kRight * 1.7f), kSteel);
+  gun.AddPair(Rod(-24, -4, 0.45f, -1.2f, 6).Move(kRight * 1.4f), kSteel);
   AddButtPad(gun, -23.5f, 1.5f, -8);
   AddMagazine(gun, {12.2f, -3}, {2.2f, 19, 3.8f}, 30, kSteel);
   AddCockingHandle(gun, {-2.0f, 2.2f, 30});
   AddRingSight(gun, -1.5f, 3.0f, 5.2f);
   AddPostSight(gun, 34.5f, 0.5f, 5.2f, true);
   gun.AddMarkers(41, 12);
-  gun.eye = {0.0f, 5.2f, -16.0f};
+  gun.hip = {16.0f, -10.8f, 39.0f};
+  gun.eye = {0.0f, 5.2f, -17.0f};
   gun.left = CradleGrasp({0, -1.2f, 26}, 2.3f);
   gun.skin = Patterned(Pattern::Digital, 0x2E6CA8, 0x14243C, 0x8CC8EC, 0.8f, 0.5f);
 }

@@ -34,15 +34,15 @@ std::vector<Knot> FingerPath(const Grasp& grasp, int finger) {
 /// The last three knots are the bare tip.
 std::vector<Knot> ThumbPath(const Grasp& grasp) {
   const float a = grasp.bar.x, b = grasp.bar.y;
-  std::array<Vec3, 4> joints{{{a * 0.7f, 1.0f, -b - 2.8f},
-                              {-a - 0.2f, 3.4f, -b - 1.0f},
+  std::array<Vec3, 4> joints{{{a + 0.4f, 1.4f, -b - 2.0f},
+                              {-a + 0.2f, 3.2f, -b - 1.0f},
                               {-a - 1.1f, 3.8f, -b + 2.2f},
                               {-a - 1.0f, 3.4f, -b + 4.8f}}};
   if (grasp.hold == Hold::Cradle) {
     joints = {{{a + 1.0f, -2.0f, -b - 2.2f},
                {a * 0.3f, 1.8f, -b - 1.7f},
-               {-a * 0.3f, 5.0f, -b - 1.1f},
-               {-a * 0.45f, 7.8f, -b - 0.8f}}};
+               {-a * 0.3f, 4.8f, -b - 0.8f},
+               {-a * 0.6f, 7.2f, -b - 0.1f}}};
   } else if (grasp.hold == Hold::Cup) {
     joints = {{{a + 0.4f, 1.0f, -b - 2.0f},
                {a + 0.4f, 4.2f, -b + 1.6f},
@@ -90,7 +90,7 @@ void AddHand(Weapon& weapon, const Grasp& grasp, float side, Part hand, Part arm
   const auto addDigit = [&](const std::vector<Knot>& path) {
     std::vector<Knot> glove(path.begin(), path.end() - 2), tip(path.end() - 3, path.end());
     for (Knot& knot : tip) knot.radius *= 0.9f;
-    add(Tube(glove, 8), kGlove);
+    add(Tube(glove), kGlove);
     // A dark hem where the glove ends.
     const Knot hem = glove.back();
     const Vec3 along = Normalized(tip[1].position - hem.position) * 0.25f;
@@ -111,9 +111,18 @@ void AddHand(Weapon& weapon, const Grasp& grasp, float side, Part hand, Part arm
             10, 0.25f)
           .Pitch(90.0f, kZero),
       kGlove);
-  add(Box({a + 2.8f, 0.0f, 0.1f}, {1.2f, 7.0f, 2.4f}, 0.45f), kGlovePad);
+  add(Box({a + 2.6f, 0.0f, 0.1f}, {1.3f, 6.6f, 2.4f}, 0.45f), kGlovePad);
+  add(Box({a + 2.5f, -slant * 0.3f, -b - 0.8f}, {1.2f, 4.6f, 2.6f}, 0.45f), kGlovePad);
   for (int finger = 0; finger < 4; ++finger) addDigit(FingerPath(grasp, finger));
-  addDigit(ThumbPath(grasp));
+  const std::vector<Knot> thumb = ThumbPath(grasp);
+  addDigit(thumb);
+  add(Ball(thumb[0].position, Vec3(thumb[0].radius * 1.08f), 6), kGlove);
+  add(Tube({{Lerp(thumb[0].position, thumb[1].position, 0.7f), 1.5f},
+            {thumb[1].position, 1.42f},
+            {Lerp(thumb[1].position, thumb[2].position, 0.35f), 1.33f}},
+           8)
+          .Open(),
+      kGlovePad);
 
   const Vec3 placed = grasp.frame.At(wrist * Vec3(side, 1.0f, 1.0f));
   weapon.nodes[hand].position = weapon.nodes[arm].position = placed;
