@@ -120,10 +120,16 @@ bool EnemyAI::CanSeeTarget() {
     heardPlayer_ = true;
     attackRange *= kRangeGainOnHearing;
   }
-  const bool seen = ConfirmSighting(target && DistanceToTarget() <= range &&
-                                    !physics::Linecast(eye(), target->position(), kSightBlockers));
+  const bool seen = ConfirmSighting(target && DistanceToTarget() <= range && HasClearLine());
   if (seen) pursueTarget = false;
   return seen;
+}
+
+bool EnemyAI::HasClearLine() {
+  if (sightLine_.frame != time::Frame() || sightLine_.to != target) {
+    sightLine_ = {time::Frame(), target, !physics::Linecast(eye(), target->position(), kSightBlockers)};
+  }
+  return sightLine_.clear;
 }
 
 void EnemyAI::ReactToHit() {

@@ -45,6 +45,7 @@ class EnemyAI final : public SoldierAI, public RouteWalker, public ControllerLis
   void WarnOfBomber() const;
   bool alive() const;
   bool fighting() const;
+  bool HasClearLine();
 
   Routine StandWatch();
   Routine LookAround();
@@ -68,6 +69,14 @@ class EnemyAI final : public SoldierAI, public RouteWalker, public ControllerLis
   void GiveUp(int standingPose);
   void Detonate();
 
+  /// His routines can be many, so they share one look in each frame.
+  struct SightLine {
+    int frame = -1;
+    Handle<Object> to;
+    bool clear = false;
+  };
+
+  SightLine sightLine_;
   bool ready_ = false;  ///< Start has run.
   bool heardPlayer_ = false;
   float minAttackRange_ = 0.0f;

@@ -17,7 +17,8 @@ constexpr float kSmallMove = 1.5f;
 /// Rules that wait for "nearer than the stopping distance" need it to be crossed.
 constexpr float kStoppingOvershoot = 0.15f;
 constexpr float kArrivalGap = 0.05f;
-constexpr float kGroundSearch = 1.2f;
+/// How far above and below the mesh the real ground may lie.
+constexpr float kGroundSearch = 1.3f;
 /// The crowd's corridors have a fixed size. It plans the rest of a longer way as it nears the end.
 constexpr int kCrowdCorridor = 255;
 
@@ -232,7 +233,7 @@ void NavAgent::Follow(float seconds) {
 
 float NavAgent::GroundHeight(Vec3 onMesh) const {
   for (const RayHit& hit :
-       physics::RaycastAll(onMesh + kUp * (0.5f * kGroundSearch), kDown, 2.0f * kGroundSearch,
+       physics::RaycastAll(onMesh + kUp * kGroundSearch, kDown, 2.0f * kGroundSearch,
                            mesh_->surface().groundLayers)) {
     if (!hit.object().IsInside(object())) return hit.point.y;
   }

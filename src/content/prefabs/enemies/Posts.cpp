@@ -32,6 +32,10 @@ Mind& AddPost(Object& root, const Post& post) {
   AddRagdoll(model);
   AddHeadTarget(model, swivel);
 
+  // Nobody walks through him.
+  Object& bulk = swivel.AddChild("Bulk", body.localPosition()).SetLayer(layers::kSoldier);
+  bulk.Add<CapsuleCollider>(0.35f, 1.4f, kUp * 0.7f);
+
   auto& voice = swivel.Add<AudioSource>();
   voice.positioned = true;
   voice.minDistance = 20.0f;

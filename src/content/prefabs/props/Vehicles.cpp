@@ -133,6 +133,20 @@ void BuildEnemyCar(Object& car) {
   driver.gunnerTripod = gunner.gunStandBody;
 }
 
+/// A jeep is open, so someone has to sit at its wheel.
+void SeatDriver(Object& jeep) {
+  Object& man = jeep.Part("Driver").AddChild("Man", {0.0f, -0.76f, -0.33f});
+  man.Add<Model>("People/Hostage2");
+  man.Part("Blindfold").SetActive(false);
+  const std::pair<const char*, float> bends[] = {
+      {"Thigh", -88.0f}, {"Calf", 45.0f}, {"UpperArm", -35.0f}, {"Forearm", -55.0f}};
+  for (const char* side : {"L", "R"}) {
+    for (const auto& [bone, pitch] : bends) {
+      man.Part(fmt::format("Bip01_{}_{}", side, bone)).SetLocalEulerAngles(kRight * pitch);
+    }
+  }
+}
+
 /// Returns the child that carries the looks.
 Object& AddRouteJeep(Object& jeep, RouteJeep& driver, const std::vector<Vec3>& route) {
   jeep.SetPosition(route.at(0)).SetRotation(Heading(route));
@@ -144,6 +158,7 @@ Object& AddRouteJeep(Object& jeep, RouteJeep& driver, const std::vector<Vec3>& r
 
   Object& chassis = jeep.AddChild("Chassis");
   Object& intact = AddLooks(chassis, kJeep, kZero);
+  SeatDriver(intact);
   auto& look = chassis.Add<RollingLook>();
   for (const char* name : kWheelNames) look.wheels.emplace_back(intact.Part(name));
   return chassis;
