@@ -1,6 +1,8 @@
 #include "enemies/EnemyTest.h"
 #include "enemies/routes/AutoWayPoint.h"
 #include "player/explosions/GrenadeScript.h"
+#include "player/weapons/PlayerWeapons.h"
+#include "player/weapons/WeaponBehavior.h"
 
 namespace game {
 namespace {
@@ -21,6 +23,24 @@ TEST_F(SoldierTest, SeesOnlyWithinRangeAndConeAndNotThroughWalls) {
   EXPECT_EQ(walled.enemyState, State::Idle);
   EXPECT_EQ(turned.enemyState, State::Idle);
   EXPECT_EQ(watching.enemyState, State::Attack);
+}
+
+TEST_F(SoldierTest, ALoudShotWidensHisSightOnceAndTheAlarmWearsOff) {
+  OpenArena([](Object&) { AddWall({0, 0, 10}, {6, 3, 1}); });
+  EnemyAI& soldier = Spawn(kRifleman, {0, 0, 20});
+  StepFor(3.0f);
+  const auto rangeAfterShot = [&](AllGuns weapon) {
+    GameState::GetInstance().currentWeapon = weapon;
+    player->PlayerWeaponsComponent->CurrentWeaponBehaviorComponent->shooting = true;
+    soldier.CanSeeTarget();
+    return soldier.attackRange;
+  };
+  EXPECT_EQ(rangeAfterShot(AllGuns::M1911S), 30.0f);
+  EXPECT_EQ(rangeAfterShot(AllGuns::Mp5), 180.0f);
+  EXPECT_EQ(rangeAfterShot(AllGuns::Mp5), 180.0f);
+  soldier.attackRange = 999.0f;
+  StepFor(5.0f);
+  EXPECT_NEAR(soldier.attackRange, 290.0f, 0.2f);
 }
 
 TEST_F(SoldierTest, OrderedBeforeHisStartHeRunsRoundAWallAndFiresFacingThePlayer) {

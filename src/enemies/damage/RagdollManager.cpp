@@ -15,6 +15,20 @@ constexpr float kMomentumKept = 0.7f;
 /// Metres a second for each metre of height; the feet stay where they are.
 constexpr float kToppleRate = 1.3f;
 
+/// Stiffens a body once it has had time to fall. An awkward joint could twitch for ever.
+class Rigor final : public Component {
+  static constexpr float kOnset = 3.0f;
+  static constexpr float kDrag = 20.0f;
+
+  void Start() override { After(kOnset, &Rigor::Stiffen); }
+  void Stiffen() {
+    for (RigidBody* bone : object().GetAllInChildren<RigidBody>()) {
+      bone->angularDrag = kDrag;
+      bone->drag = 0.25f * kDrag;
+    }
+  }
+};
+
 }  // namespace
 
 bool RagdollManager::makeRagDoll() {
@@ -43,6 +57,7 @@ void GoLimp(Object& body) {
     bone->object().SetLayer(layers::kCorpse);
     bone->SetKinematic(false);
   }
+  body.Add<Rigor>();
 }
 
 void ToppleBody(Object& body, Vec3 velocity, Vec3 attackerPos) {
