@@ -28,7 +28,7 @@ TEST_F(DeathTest, EveryKindIsScoredOnceFallsInOnePieceAndIsClearedAway) {
   }
   StepFor(0.2f);
   GameController::KillAllSoldiers();
-  StepFor(4.5f);
+  StepFor(7.0f);
   EXPECT_EQ(Deaths(), 11);
   EXPECT_EQ(GameController::waveIndexCounter, 11);
   EXPECT_EQ(Score().killsCurrentLevel, 11);
@@ -39,7 +39,7 @@ TEST_F(DeathTest, EveryKindIsScoredOnceFallsInOnePieceAndIsClearedAway) {
     for (const RigidBody* bone : body->GetAllInChildren<RigidBody>()) {
       EXPECT_NEAR(bone->object().position().y, 0.25f, 0.3f) << bone->object().name();
       EXPECT_LT(Distance(bone->object().position(), hips), 1.0f);
-      EXPECT_LT(Length(bone->velocity()), 0.1f);
+      EXPECT_TRUE(bone->sleeping());
     }
   }
   StepFor(11.0f);

@@ -127,7 +127,8 @@ bool EnemyAI::CanSeeTarget() {
 
 bool EnemyAI::HasClearLine() {
   if (sightLine_.frame != time::Frame() || sightLine_.to != target) {
-    sightLine_ = {time::Frame(), target, !physics::Linecast(eye(), target->position(), kSightBlockers)};
+    sightLine_ = {time::Frame(), target,
+                  !physics::Linecast(eye(), target->position(), kSightBlockers)};
   }
   return sightLine_.clear;
 }

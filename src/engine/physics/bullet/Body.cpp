@@ -18,6 +18,9 @@ constexpr float kLongestWalk = 2.0f;
 /// Small bodies get the inertia of a larger one, without which chains of joints shake.
 constexpr float kLeastGyration = 0.1f;
 constexpr float kFastestSpin = 25.0f;
+/// A body that stays below both for two seconds falls asleep.
+constexpr float kRestingSpeed = 0.5f;
+constexpr float kRestingSpin = 2.5f;
 
 float Remaining(float drag) { return Clamp01(1.0f - drag * time::kPhysicsStep); }
 
@@ -129,7 +132,7 @@ void Body::Assemble() {
   rigid_->setFlags(BT_DISABLE_WORLD_GRAVITY);
   rigid_->setCollisionFlags(btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   rigid_->setCenterOfMassTransform(ToBullet(CenterAt(pose_), pose_.rotation));
-  rigid_->setSleepingThresholds(0.15f, 1.0f);
+  rigid_->setSleepingThresholds(kRestingSpeed, kRestingSpin);
   if (component.freezePosition()) rigid_->setLinearFactor(ToBullet(kZero));
   if (component.freezeRotation()) {
     rigid_->setMassProps(mass, ToBullet(kZero));
