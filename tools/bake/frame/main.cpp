@@ -52,36 +52,49 @@ bool Wanted(const Recipe& recipe, const Options& options) {
          });
 }
 
-/// A stamp holds the fingerprint of the code that last ran a recipe, then the files it wrote.
-fs::path StampPath(const Recipe& recipe, const Options& options) {
-  return options.out / ".stamps" / (recipe.name + ".txt");
+/// What is known of a recipe's last run.
+struct Stamp {
+  std::string fingerprint;  ///< Of the code that ran.
+  std::vector<std::string> files;
+};
+
+Stamp ReadStamp(const fs::path& path) {
+  std::ifstream stream(path);
+  Stamp stamp;
+  std::getline(stream, stamp.fingerprint);
+  for (std::string file; std::getline(stream, file);) stamp.files.push_back(file);
+  return stamp;
 }
 
-bool UpToDate(const Recipe& recipe, const Options& options, const Sources& sources) {
-  std::ifstream stamp(StampPath(recipe, options));
-  std::string line;
-  std::getline(stamp, line);
-  if (line != std::to_string(sources.Fingerprint(recipe.sourceFile))) return false;
-  while (std::getline(stamp, line)) {
-    if (!fs::exists(options.out / line)) return false;
-  }
-  return true;
+void WriteStamp(const fs::path& path, const Stamp& stamp) {
+  fs::create_directories(path.parent_path());
+  std::ofstream stream(path);
+  stream << stamp.fingerprint << '\n';
+  for (const std::string& file : stamp.files) stream << file << '\n';
 }
 
-void Bake(const Recipe& recipe, const Options& options, const Sources& sources) {
+/// False when this program was built before the recipe's latest edit.
+bool RunsCurrentCode(const Recipe& recipe, const Sources& sources) {
+  std::error_code unknown;
+  const auto built = fs::last_write_time("/proc/self/exe", unknown);
+  return !unknown && !sources.EditedSince(recipe.sourceFile, built);
+}
+
+void BakeIfStale(const Recipe& recipe, const Options& options, const Sources& sources) {
+  const fs::path stampPath = options.out / ".stamps" / (recipe.name + ".txt");
+  const Stamp last = ReadStamp(stampPath);
+  const std::string fingerprint = std::to_string(sources.Fingerprint(recipe.sourceFile));
+  const auto exists = [&](const std::string& file) { return fs::exists(options.out / file); };
+  if (!options.force && last.fingerprint == fingerprint && std::ranges::all_of(last.files, exists)) return;
+
   const auto start = std::chrono::steady_clock::now();
-  const fs::path stampPath = StampPath(recipe, options);
-  fs::remove(stampPath);
+  WriteStamp(stampPath, {"", last.files});
   const std::vector<std::string> files = RunRecipe(recipe, options.out);
-
-  std::error_code replaced;
-  const auto built = fs::last_write_time("/proc/self/exe", replaced);
-  if (!replaced && !sources.EditedSince(recipe.sourceFile, built)) {
-    fs::create_directories(stampPath.parent_path());
-    std::ofstream stamp(stampPath);
-    stamp << sources.Fingerprint(recipe.sourceFile) << '\n';
-    for (const std::string& file : files) stamp << file << '\n';
+  // A leftover could hide its successor: the game prefers a PNG to a JPEG of the same name.
+  for (const std::string& file : last.files) {
+    if (std::ranges::find(files, file) == files.end()) fs::remove(options.out / file);
   }
+  WriteStamp(stampPath, {RunsCurrentCode(recipe, sources) ? fingerprint : "", files});
   const std::chrono::duration<float> took = std::chrono::steady_clock::now() - start;
   fmt::print("{:6.2f} s  {}\n", took.count(), recipe.name);
 }
@@ -105,9 +118,7 @@ int Run(const Options& options) {
   const auto work = [&] {
     for (std::size_t i = next++; i < recipes.size(); i = next++) {
       try {
-        if (options.force || !UpToDate(recipes[i], options, sources)) {
-          Bake(recipes[i], options, sources);
-        }
+        BakeIfStale(recipes[i], options, sources);
       } catch (const std::exception& error) {
         fmt::print(stderr, "bake: {} failed: {}\n", recipes[i].name, error.what());
         failed = true;

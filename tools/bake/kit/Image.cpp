@@ -22,6 +22,10 @@ struct Mix {
   float total = 0.0f;
 };
 
+void Append(void* text, void* data, int size) {
+  static_cast<std::string*>(text)->append(static_cast<const char*>(data), size);
+}
+
 }  // namespace
 
 Image::Image(int width, int height, Color fill)
@@ -113,9 +117,7 @@ Image Image::Reduced(int factor) const {
   return small;
 }
 
-void Image::Save(const std::string& path) const {
-  const bool opaque = std::ranges::all_of(pixels_, [](Color c) { return c.a >= 0.999f; });
-  const int channels = opaque ? 3 : 4;
+std::vector<std::uint8_t> Image::Bytes(int channels) const {
   std::vector<std::uint8_t> bytes;
   bytes.reserve(pixels_.size() * channels);
   for (const Color pixel : pixels_) {
@@ -124,12 +126,22 @@ void Image::Save(const std::string& path) const {
       bytes.push_back(static_cast<std::uint8_t>(Clamp01(values[i]) * 255.0f + 0.5f));
     }
   }
+  return bytes;
+}
+
+void Image::Save(const std::string& path) const {
+  const bool opaque = std::ranges::all_of(pixels_, [](Color c) { return c.a >= 0.999f; });
+  const int channels = opaque ? 3 : 4;
   std::string png;
-  const auto append = [](void* text, void* data, int size) {
-    static_cast<std::string*>(text)->append(static_cast<const char*>(data), size);
-  };
-  stbi_write_png_to_func(append, &png, width_, height_, channels, bytes.data(), 0);
+  stbi_write_png_to_func(Append, &png, width_, height_, channels, Bytes(channels).data(), 0);
   WriteFile(path + ".png", png);
+}
+
+void Image::SaveJpeg(const std::string& path) const {
+  constexpr int kQuality = 96;
+  std::string jpeg;
+  stbi_write_jpg_to_func(Append, &jpeg, width_, height_, 3, Bytes(3).data(), kQuality);
+  WriteFile(path + ".jpg", jpeg);
 }
 
 }  // namespace bake

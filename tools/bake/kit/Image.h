@@ -32,8 +32,11 @@ class Image {
 
   /// Writes `path`.png, without an alpha channel when the picture is opaque.
   void Save(const std::string& path) const;
+  /// Writes `path`.jpg: for large, soft, opaque pictures that are not a model's base texture.
+  void SaveJpeg(const std::string& path) const;
 
  private:
+  std::vector<std::uint8_t> Bytes(int channels) const;
   std::size_t Index(int x, int y) const {
     return static_cast<std::size_t>((y % height_ + height_) % height_) * width_ +
            (x % width_ + width_) % width_;

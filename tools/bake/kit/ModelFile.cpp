@@ -1,5 +1,6 @@
 #include <tiny_gltf.h>
 
+#include <glm/gtc/type_precision.hpp>
 #include <glm/matrix.hpp>
 #include <sstream>
 #include <unordered_map>
@@ -63,6 +64,8 @@ class Writer {
   Writer(const Model& model, const std::string& path) : model_(model) {
     for (auto i = std::ranges::count(path, '/'); i > 0; --i) toRoot_ += "../";
     file_.asset.version = "2.0";
+    // For normals as bytes.
+    file_.extensionsUsed = file_.extensionsRequired = {"KHR_mesh_quantization"};
     file_.buffers.emplace_back();
     file_.scenes.emplace_back();
     file_.defaultScene = 0;
@@ -153,8 +156,11 @@ class Writer {
     });
     file_.accessors.back().minValues = {box.min.x, box.min.y, box.min.z};
     file_.accessors.back().maxValues = {box.max.x, box.max.y, box.max.z};
-    attribute("NORMAL", TINYGLTF_TYPE_VEC3, kFloat,
-              [](const Vertex& v) { return Mirrored(v.normal); });
+    attribute("NORMAL", TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_BYTE, [](const Vertex& v) {
+      return glm::i8vec4(glm::round(Mirrored(v.normal) * 127.0f), 0);
+    });
+    file_.accessors.back().normalized = true;
+    file_.bufferViews.back().byteStride = sizeof(glm::i8vec4);
     attribute("COLOR_0", TINYGLTF_TYPE_VEC4, kByte,
               [](const Vertex& v) { return ToBytes(v.color); });
     file_.accessors.back().normalized = true;
@@ -162,7 +168,11 @@ class Writer {
     if (lightmapped || !surface.material.texture.empty()) {
       attribute("TEXCOORD_0", TINYGLTF_TYPE_VEC2, kFloat, &Vertex::uv);
     }
-    if (lightmapped) attribute("TEXCOORD_1", TINYGLTF_TYPE_VEC2, kFloat, &Vertex::lightUv);
+    if (lightmapped) {
+      attribute("TEXCOORD_1", TINYGLTF_TYPE_VEC2, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+                [](const Vertex& v) { return glm::u16vec2(glm::round(v.lightUv * 65535.0f)); });
+      file_.accessors.back().normalized = true;
+    }
     if (skinned) {
       attribute("JOINTS_0", TINYGLTF_TYPE_VEC4, kByte, &Vertex::joints);
       attribute("WEIGHTS_0", TINYGLTF_TYPE_VEC4, kFloat, &Vertex::weights);

@@ -72,7 +72,7 @@ void Paint(const Sky& sky) {
     }
     PaintRidges(sky, image, x);
   });
-  image.Save(std::string(sky.air.sky));
+  image.SaveJpeg(std::string(sky.air.sky));
 }
 
 constexpr Color Hex(std::uint32_t rgb, float alpha = 1.0f) { return Color::Hex(rgb, alpha); }

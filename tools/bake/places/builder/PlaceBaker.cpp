@@ -127,7 +127,7 @@ class PlaceBaker {
     const Color average = terrain.colors().Reduced(Terrain::kTexels).At(0, 0);
     const Vec3 tint = glm::clamp(ToVector(average) * 1.3f, 0.4f, 1.0f);
     const Color restore = ToColor(1.0f / (tint * 4.0f * kGrainGrey));
-    lighting.LightGround().Save(path_ + "Ground");
+    lighting.LightGround().SaveJpeg(path_ + "Ground");
 
     for (const Terrain::Patch& patch : place_.patches_) {
       const Material material{.texture = fmt::format("Textures/Ground/{}", patch.ground.grain),
