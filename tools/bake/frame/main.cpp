@@ -85,7 +85,8 @@ void BakeIfStale(const Recipe& recipe, const Options& options, const Sources& so
   const Stamp last = ReadStamp(stampPath);
   const std::string fingerprint = std::to_string(sources.Fingerprint(recipe.sourceFile));
   const auto exists = [&](const std::string& file) { return fs::exists(options.out / file); };
-  if (!options.force && last.fingerprint == fingerprint && std::ranges::all_of(last.files, exists)) return;
+  if (!options.force && last.fingerprint == fingerprint && std::ranges::all_of(last.files, exists))
+    return;
 
   const auto start = std::chrono::steady_clock::now();
   WriteStamp(stampPath, {"", last.files});

@@ -31,7 +31,8 @@ inline constexpr Air kDay{"Skies/Day",
                           {0.6f, 0.68f, 0.8f},
                           {0.54f, 0.54f, 0.44f},
                           Color::Hex(0xB4CCBC),
-                          30.0f, 110.0f};
+                          30.0f,
+                          110.0f};
 inline constexpr Air kDesert{"Skies/Desert",
                              130.0f,
                              40.0f,
