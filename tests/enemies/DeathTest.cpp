@@ -34,15 +34,18 @@ TEST_F(DeathTest, EveryKindIsScoredOnceFallsInOnePieceAndIsClearedAway) {
   EXPECT_EQ(Score().killsCurrentLevel, 11);
   EXPECT_EQ(Score().headKillsCurrentLevel, 11);
 
+  std::vector<std::pair<const Object*, Vec3>> lying;
   for (const Handle<Object>& body : bodies) {
     const Vec3 hips = body->Part("Bip01_Pelvis").position();
     for (const RigidBody* bone : body->GetAllInChildren<RigidBody>()) {
       EXPECT_NEAR(bone->object().position().y, 0.25f, 0.3f) << bone->object().name();
       EXPECT_LT(Distance(bone->object().position(), hips), 1.0f);
-      EXPECT_TRUE(bone->sleeping());
+      lying.emplace_back(&bone->object(), bone->object().position());
     }
   }
-  StepFor(11.0f);
+  StepFor(1.0f);
+  for (const auto& [bone, place] : lying) EXPECT_LT(Distance(bone->position(), place), 0.05f);
+  StepFor(8.0f);
   EXPECT_EQ(scene::FindWithTag(tags::kDeadBodies)->childCount(), 0);
 }
 
