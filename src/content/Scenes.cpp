@@ -1,5 +1,7 @@
 #include "content/Scenes.h"
 
+#include "content/levels/Levels.h"
+#include "content/screens/hud/MissionIntro.h"
 #include "content/screens/startup/StartupScenes.h"
 #include "foundation/Common.h"
 #include "foundation/SceneNames.h"
@@ -12,6 +14,10 @@ void RegisterScenes() {
   scene::Register(scenes::kVideo, BuildVideoScene);
   scene::Register(scenes::kGameIntro, BuildGameIntroScene);
   scene::Register(scenes::kGameComplete, BuildGameCompleteScene);
+
+  scene::Register(scenes::kMissionIntro, BuildMissionIntroScene);
+  scene::Register(scenes::kTutorial, BuildTrainingScene);
+  scene::Register(scenes::kJungleDay, BuildJungleDayScene);
 }
 
 }  // namespace game

@@ -120,6 +120,8 @@ class MeshCollider final : public Collider {
  public:
   explicit MeshCollider(std::shared_ptr<const CollisionMesh> mesh) : mesh_(std::move(mesh)) {}
 
+  const CollisionMesh& mesh() const { return *mesh_; }
+
  private:
   physics::Shape MakeShape(Vec3 scale) const override;
 

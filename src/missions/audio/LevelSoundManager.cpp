@@ -16,11 +16,6 @@ Sound Pick(const std::vector<Sound>& sounds, int index) {
   return {};
 }
 
-bool HasNoTrack() {
-  const AllMissions mission = CurrentMission();
-  return mission <= k_Tutorial || (mission >= k_SeaPortSniper && mission <= k_SeaPortNight_Escape);
-}
-
 bool HasTenseTrack() {
   return MissionIs({k_JungleDay_Hostages, k_PathwayToTunnel_Part2, k_TunnelDark,
                     k_JungleNight_Sniper, k_CompoundDay_Bombers, k_PathwayBackwards_Part2,
@@ -31,6 +26,11 @@ bool HasTenseTrack() {
 
 }  // namespace
 
+bool LevelSoundManager::MissionChoosesTrack() {
+  const AllMissions mission = CurrentMission();
+  return mission > k_Tutorial && (mission < k_SeaPortSniper || mission > k_SeaPortNight_Escape);
+}
+
 void LevelSoundManager::Start() {
   MuteEffects(!SoundEffectsOn());
   backGroundSource->mute = !game::MusicOn();
@@ -38,7 +38,7 @@ void LevelSoundManager::Start() {
   if (MissionIs(k_JungleNight_Getaway)) {
     StartTrack(2, 3.0f);
     PlayLevelASoundEffect(2, true, 1.0f);
-  } else if (!HasNoTrack()) {
+  } else if (MissionChoosesTrack()) {
     StartTrack(HasTenseTrack() ? 1 : 0, 1.0f);
   }
 }

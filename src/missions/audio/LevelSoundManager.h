@@ -23,6 +23,9 @@ class LevelSoundManager final : public Component {
   /// Further sources that follow the sound switch.
   std::vector<Handle<AudioSource>> soundEffects;
 
+  /// The training and the later harbour missions leave the music to their scene.
+  static bool MissionChoosesTrack();
+
   void SoundFxOn() { MuteEffects(false); }
   void SoundFxOff() { MuteEffects(true); }
   void MusicOn();

@@ -3,6 +3,7 @@
 #include "engine/storage/Prefs.h"
 #include "missions/CurrentMission.h"
 #include "missions/legacy/Counters.h"
+#include "player/look/FPSInputController.h"
 
 namespace game {
 namespace {
@@ -40,5 +41,7 @@ void GUI_Controllerr::earnings(int money) {
 void GUI_Controllerr::CheckLevel() const {
   if (savedlevel < level) prefs::SetInt("LastLevel", level);
 }
+
+void GUI_Controllerr::waittoshow() { FPSInputController::firecount = 0; }
 
 }  // namespace game

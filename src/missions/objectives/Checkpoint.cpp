@@ -27,14 +27,12 @@ void Checkpoint::OpenExit(std::optional<float> seconds) {
   PointArrowAt(exit->object());
 }
 
-void Checkpoint::Enable() { SetLive(true); }
-
 void Checkpoint::Disable() {
-  SetLive(false);
+  Arm(false);
   if (MapMarker* blip = object().Get<MapMarker>()) blip->Remove();
 }
 
-void Checkpoint::SetLive(bool live) {
+void Checkpoint::Arm(bool live) {
   Show(marker, live);
   object().Require<SphereCollider>().SetEnabled(live);
   if (MapMarker* blip = object().Get<MapMarker>()) blip->SetEnabled(live);

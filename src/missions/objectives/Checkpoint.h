@@ -39,8 +39,10 @@ class Checkpoint final : public Component, public TriggerListener {
   /// Enables the tagged one, and points the arrow at it. With `seconds` it gets a countdown.
   static void OpenExit(std::optional<float> seconds = std::nullopt);
 
-  /// The marker and the trigger.
-  void Enable();
+  /// Switches the marker, the trigger and the blip.
+  void Arm(bool live);
+  void Enable() { Arm(true); }
+  /// The blip goes for good.
   void Disable();
   void EnableChildren() { ShowChildren(true); }
   void DisableChildren() { ShowChildren(false); }
@@ -53,7 +55,6 @@ class Checkpoint final : public Component, public TriggerListener {
   void Update() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
-  void SetLive(bool live);
   void ShowChildren(bool shown);
   void Vanish();
   void Finish();

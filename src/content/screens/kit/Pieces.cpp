@@ -61,6 +61,15 @@ Image& AddBar(Object& parent, Name name, const Place& place, Color color, float 
   return bar;
 }
 
+Slider& AddGauge(Object& parent, Name name, const Place& place, Color color) {
+  Object& bar = AddShape(parent, name, place, Shape::Round, kSunken.WithAlpha(0.85f)).object();
+  bar.Add<Group>().catchesTouches = false;
+  Slider& gauge = bar.Add<Slider>();
+  gauge.fill =
+      AddBox(AddBox(bar, "Track", Fill(2.0f)), "Fill").Add<Image>("UI/BarFill", color).frame();
+  return gauge;
+}
+
 Image& AddRing(Object& parent, Name name, const Place& place, Color color, float fill) {
   Object& track = AddPicture(parent, name, place, "UI/Ring", kSunken.WithAlpha(0.7f)).object();
   Image& ring = AddPicture(track, "Fill", Fill(), "UI/Ring", color);

@@ -37,7 +37,9 @@ Text& AddSectionHeading(Object& parent, const Place& place, Term term);
 /// A track with a fill, which is returned: call SetFill on it. The track is its parent.
 Image& AddBar(Object& parent, Name name, const Place& place, Color color = kAmber,
               float fill = 1.0f);
-/// The same around a circle.
+/// The same for a behaviour that wants a Slider. It takes no touches, and starts empty.
+Slider& AddGauge(Object& parent, Name name, const Place& place, Color color = kAmber);
+/// A bar around a circle.
 Image& AddRing(Object& parent, Name name, const Place& place, Color color = kAmber,
                float fill = 1.0f);
 

@@ -1,0 +1,9 @@
+#pragma once
+
+// The mission scenes.
+namespace game {
+
+void BuildTrainingScene();
+void BuildJungleDayScene();
+
+}  // namespace game

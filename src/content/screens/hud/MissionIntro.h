@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// The loading screen that stands before every mission.
+void BuildMissionIntroScene();
+
+}  // namespace game
