@@ -83,7 +83,8 @@ unsigned Speakers::BufferFor(const std::string& resource) {
   if (!isNew) return entry->second;
   const Wave& wave = Wave::Describe(resource);
   if (wave.channels == 0) {
-    log::Error("The sound \"{}\" is missing, or is no 16-bit WAV file", resource);
+    log::Error("The sound \"{}\" is missing, or is a kind of WAV file that cannot be played",
+               resource);
     return 0;
   }
   return entry->second = MakeBuffer(wave.ReadSamples(), wave.channels, wave.sampleRate);

@@ -1,17 +1,18 @@
 #include "engine/audio/Wave.h"
 
+#include <SDL.h>
+
 #include <fstream>
 #include <unordered_map>
 
 #include "engine/audio/Sound.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 
 namespace engine {
 namespace {
 
-constexpr int kPcmFormat = 1;
-constexpr int kSampleBits = 16;
+constexpr int kPlainBits = 16;
+constexpr int kPackedBits = 4;
 
 std::uint32_t ReadNumber(std::istream& in, int bytes) {
   std::uint32_t number = 0;
@@ -30,22 +31,23 @@ Wave ReadHeader(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (ReadTag(in) != "RIFF" || ReadTag(in.ignore(4)) != "WAVE") return {};
   Wave wave{file};
+  std::uint32_t bits = 0;
   while (in) {
     const std::string tag = ReadTag(in);
     const std::size_t size = ReadNumber(in, 4);
     if (!in) break;
     const auto start = static_cast<std::size_t>(in.tellg());
-    if (tag == "data") {
-      wave.dataOffset = start;
-      wave.sampleCount = std::min(size, files::Size(file) - start) / sizeof(std::int16_t);
-      return wave;
-    }
     if (tag == "fmt ") {
-      if (ReadNumber(in, 2) != kPcmFormat) break;
-      wave.channels = static_cast<int>(ReadNumber(in, 2));
+      wave.channels = static_cast<int>(ReadNumber(in.ignore(2), 2));
       wave.sampleRate = static_cast<int>(ReadNumber(in, 4));
-      if (ReadNumber(in.ignore(6), 2) != kSampleBits) break;
+      bits = ReadNumber(in.ignore(6), 2);
       if (wave.channels > 2 || wave.sampleRate <= 0) break;
+    } else if (tag == "fact" && bits == kPackedBits) {
+      wave.sampleCount = std::size_t{ReadNumber(in, 4)} * wave.channels;
+      return wave;
+    } else if (tag == "data" && bits == kPlainBits) {
+      wave.sampleCount = size / sizeof(std::int16_t);
+      return wave;
     }
     in.seekg(static_cast<std::streamoff>(start + size + size % 2));
   }
@@ -66,12 +68,14 @@ float Wave::seconds() const {
 }
 
 std::vector<std::int16_t> Wave::ReadSamples() const {
-  std::vector<std::int16_t> samples(sampleCount);
-  std::ifstream in(file, std::ios::binary);
-  in.seekg(static_cast<std::streamoff>(dataOffset));
-  in.read(reinterpret_cast<char*>(samples.data()),
-          static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
-  return in ? samples : std::vector<std::int16_t>();
+  SDL_AudioSpec format;
+  Uint8* bytes = nullptr;
+  Uint32 size = 0;
+  if (!SDL_LoadWAV(file.c_str(), &format, &bytes, &size)) return {};
+  const auto* first = reinterpret_cast<const std::int16_t*>(bytes);
+  std::vector<std::int16_t> samples(first, first + std::min(sampleCount, size / sizeof(*first)));
+  SDL_FreeWAV(bytes);
+  return samples;
 }
 
 float Sound::length() const { return path_.empty() ? 0.0f : Wave::Describe(path_).seconds(); }

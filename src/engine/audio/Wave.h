@@ -6,12 +6,11 @@
 
 namespace engine {
 
-/// A 16-bit mono or stereo WAV file.
+/// A mono or stereo WAV file, of 16-bit samples or IMA ADPCM.
 struct Wave {
   std::string file;
   int channels = 0;  ///< 0 when the file is missing or of another kind.
   int sampleRate = 0;
-  std::size_t dataOffset = 0;
   std::size_t sampleCount = 0;  ///< Over all channels.
 
   /// Reads a resource's header, once.

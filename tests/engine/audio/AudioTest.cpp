@@ -1,6 +1,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Wave.h"
 #include "engine/core/Application.h"
+#include "engine/storage/Resources.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -48,6 +50,16 @@ TEST_F(Audio, MutingHoldingAndHidingAllSilenceASource) {
   EXPECT_GT(Listen().x, 0.1f);
   source.object().SetActive(false);
   EXPECT_LT(Listen().x, 1e-3f);
+}
+
+TEST_F(Audio, PackedMusicDecodesToItsExactLengthAndLoopsWithoutAClick) {
+  for (const std::string& track : resources::List("Music", ".wav")) {
+    const Wave& wave = Wave::Describe(track);
+    const std::vector<std::int16_t> samples = wave.ReadSamples();
+    ASSERT_GT(wave.seconds(), 10.0f) << track;
+    ASSERT_EQ(samples.size(), wave.sampleCount) << track;
+    EXPECT_LT(std::abs(samples[samples.size() - wave.channels] - samples[0]), 1500) << track;
+  }
 }
 
 TEST_F(Audio, PlaybackKeepsItsTimeWithoutSpeakersAndGoesOnAfterAPause) {

@@ -1,7 +1,7 @@
 #include "bake/sound/Signal.h"
 
 #include "bake/kit/Noise.h"
-#include "bake/kit/Recipe.h"
+#include "bake/sound/WaveFile.h"
 
 namespace bake {
 namespace {
@@ -38,26 +38,10 @@ float Oscillate(Signal::Shape shape, float phase, float step) {
   return std::sin(2.0f * kPi * phase);
 }
 
-void WriteWave(const std::string& path, const std::vector<float>& samples, int channels,
-               float gain) {
-  std::string bytes;
-  const auto put = [&](std::size_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
-  };
-  bytes += "RIFF";
-  put(36 + 2 * samples.size(), 4);
-  bytes += "WAVEfmt ";
-  put(16, 4);
-  put(1, 2);
-  put(channels, 2);
-  put(Signal::kRate, 4);
-  put(2 * channels * Signal::kRate, 4);
-  put(2 * channels, 2);
-  put(16, 2);
-  bytes += "data";
-  put(2 * samples.size(), 4);
-  for (const float sample : samples) put(RoundToInt(sample * gain * 32767.0f), 2);
-  WriteFile(path + ".wav", bytes);
+void Write(const std::string& path, const std::vector<float>& samples, int channels, float gain) {
+  std::vector<std::int16_t> scaled;
+  for (const float sample : samples) scaled.push_back(RoundToInt(sample * gain * INT16_MAX));
+  WriteWave(path, scaled, channels, Signal::kRate);
 }
 
 }  // namespace
@@ -231,7 +215,7 @@ void Signal::Save(const std::string& path, float peak) const {
 }
 
 void Signal::SaveLoop(const std::string& path, float peak) const {
-  WriteWave(path, samples_, 1, peak / Highest());
+  Write(path, samples_, 1, peak / Highest());
 }
 
 void Signal::SaveStereo(const std::string& path, const Signal& left, const Signal& right,
@@ -240,7 +224,7 @@ void Signal::SaveStereo(const std::string& path, const Signal& left, const Signa
   for (std::size_t i = 0; i < left.samples_.size(); ++i) {
     samples.insert(samples.end(), {left.samples_[i], right.samples_.at(i)});
   }
-  WriteWave(path, samples, 2, peak / std::max(left.Highest(), right.Highest()));
+  Write(path, samples, 2, peak / std::max(left.Highest(), right.Highest()));
 }
 
 Signal::Course Glide(float from, float to, float time) {
