@@ -28,15 +28,20 @@ class EnemyTest : public EngineTest {
 
   void OpenArena(const std::function<void(Object& level)>& furnish = {},
                  AllMissions mission = AllMissions::k_JungleDay_Easy) {
+    Play(mission, [&](Object& ground) {
+      player = BuildPlayer().player;
+      BuildEnemyServices();
+      ground.Add<NavMesh>(MaskOf(layers::kWorld, layers::kExplosive));
+      if (furnish) furnish(scene::Create("Level"));
+    });
+  }
+
+  /// `build` has to set `player`.
+  void Play(AllMissions mission, const std::function<void(Object& ground)>& build) {
     GameState::GetInstance().currentMission = mission;
     Open([&] {
       if (!GameStatisticsManager::instance) Instantiate(ManagersPrefab());
-      AddGround(160, layers::kWorld);
-      player = BuildPlayer().player;
-      BuildEnemyServices();
-      Object& level = scene::Create("Level");
-      level.Add<NavMesh>(MaskOf(layers::kWorld, layers::kExplosive));
-      if (furnish) furnish(level);
+      build(AddGround(160, layers::kWorld));
     });
     Step();
     prefs::SetInt(keys::kAutoFire, 0);

@@ -1,3 +1,4 @@
+#include "content/levels/Level.h"
 #include "enemies/EnemyTest.h"
 #include "enemies/boss/BossAI.h"
 #include "enemies/emplaced/EmplacedEnemy.h"
@@ -7,16 +8,19 @@
 namespace game {
 namespace {
 
-/// The mission's managers lie on a hidden object: they hold what enemies read and write, and run
-/// no waves or screens of their own.
+/// The real HUD and objectives. The controller lies on a hidden object, so it spawns no waves.
 class MissionRulesTest : public EnemyTest {
  protected:
-  void OpenMission(AllMissions mission, const std::function<void(Object&)>& furnish = {}) {
-    OpenArena(furnish, mission);
-    Object& managers = scene::Create("Mission").SetActive(false);
-    GameController::instance = managers.Add<GameController>();
-    GUIManagerInGame::instance = managers.Add<GUIManagerInGame>();
-    ObjectivesManager::instance = managers.Add<ObjectivesManager>();
+  void OpenMission(AllMissions mission, const std::function<void()>& furnish = {}) {
+    Play(mission, [&](Object& ground) {
+      Level level(ground);
+      player = level.rig.player;
+      level.controller.object().SetActive(false);
+      level.controller.missionBegun = true;
+      GameController::instance = level.controller;
+      GameController::enemiesShouldDie = GameController::kEndless;
+      if (furnish) furnish();
+    });
   }
 
   static bool Failed() { return GUIManagerInGame::instance->stateGame == GUIManagerInGame::FAILED; }
@@ -33,13 +37,16 @@ TEST_F(MissionRulesTest, SpecialEnemiesCountOnceAndOnlyInTheirOwnMission) {
                         {AllMissions::k_SeaPortEnemyBazookas, &ObjectivesManager::bazookasDied}};
   for (const Case& played : cases) {
     OpenMission(played.mission);
+    ObjectivesManager& objectives = *ObjectivesManager::instance;
+    objectives.gunners = objectives.suicdeBombers = objectives.snipers = objectives.bazookas = 1;
     Shoot(Spawn(kBomber, {0, 0, 60}), 500.0f);
     Shoot(Spawn<EnemyAINew>(kBazooka, {5, 0, 60}), 500.0f);
     Spawn<EmplacedEnemy>(kGunner, {10, 0, 60}).ApplyDamage(500.0f, kZero, kZero, false);
     Spawn<EmplacedEnemy>(kSniper, {15, 0, 60}).ApplyDamage(500.0f, kZero, kZero, false);
     StepFor(0.5f);
+    EXPECT_TRUE(objectives.missionObjectives.at(0).isComplete);
     for (const Case& counted : cases) {
-      EXPECT_EQ(*ObjectivesManager::instance.*counted.died, &counted == &played ? 1 : 0);
+      EXPECT_EQ(objectives.*counted.died, &counted == &played ? 1 : 0);
     }
   }
 }
@@ -47,7 +54,7 @@ TEST_F(MissionRulesTest, SpecialEnemiesCountOnceAndOnlyInTheirOwnMission) {
 TEST_F(MissionRulesTest, TheBossEscapesUnlessHeIsAlreadyDying) {
   for (const bool shot : {true, false}) {
     Handle<BossAI> boss;
-    OpenMission(AllMissions::k_CompoundNight_Boss, [&](Object&) {
+    OpenMission(AllMissions::k_CompoundNight_Boss, [&] {
       boss = BuildBoss({0, 0, 10}, *BuildRoute(1, {{5, 0, 10}, {20, 0, 10}})[0], 100.0f);
     });
     ASSERT_TRUE(StepUntil([&] { return boss->object().position().x > 17.5f; }));
@@ -68,7 +75,7 @@ TEST_F(MissionRulesTest, AFirstShotRousesComradesAndFailureEndsTheFight) {
   EXPECT_EQ(near.enemyState, EnemyAI::EnemyState::Attack);
   EXPECT_EQ(far.enemyState, EnemyAI::EnemyState::Idle);
 
-  GUIManagerInGame::instance->stateGame = GUIManagerInGame::FAILED;
+  GUIManagerInGame::instance->FailMission();
   StepFor(2.0f);
   const float harm = Harm();
   StepFor(2.0f);
