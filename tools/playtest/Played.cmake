@@ -1,0 +1,30 @@
+# The missions that the bot must win, one a line.
+set(won
+  0
+  1
+)
+
+# The ways to lose, each as "how:mission".
+set(lost
+  death:1
+)
+
+function(add_played name)
+  add_test(NAME Played.${name} COMMAND ${ARGN})
+  set_tests_properties(Played.${name} PROPERTIES LABELS missions-played TIMEOUT 900)
+endfunction()
+
+foreach(mission ${won})
+  add_played(Mission${mission} playtest mission ${mission})
+endforeach()
+
+foreach(entry ${lost})
+  string(REPLACE ":" ";" entry ${entry})
+  list(GET entry 0 how)
+  list(GET entry 1 mission)
+  add_played(Lose.${how}.Mission${mission} playtest mission ${mission} --lose ${how})
+endforeach()
+
+add_played(SameSeedSameLine sh -c
+  "first=$(\"$0\" mission 1 --seed 7 | tail -n 1) && test -n \"$first\" && test \"$first\" = \"$(\"$0\" mission 1 --seed 7 | tail -n 1)\""
+  $<TARGET_FILE:playtest>)

@@ -1,0 +1,49 @@
+#include "playtest/Session.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "content/Scenes.h"
+#include "engine/Runtime.h"
+#include "engine/net/Http.h"
+#include "engine/platform/Device.h"
+
+namespace playtest {
+
+TemporaryFolder::TemporaryFolder()
+    : path_(std::filesystem::temp_directory_path() / "iron-meadows-playtest-XXXXXX") {
+  if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+Session::Session(const std::string& dataFolder, std::uint64_t seed, int daysLater) {
+  log::SetPrintLevel(std::getenv("IRON_VERBOSE") ? log::Level::Info : log::Level::Error);
+  calendar::Set(DateTime{2025, 6, 10, 12}.PlusDays(daysLater));
+  device::SetLanguage("English");
+  device::SetUrlOpener([](std::string_view) {});
+  runtime::Start({.dataFolder = dataFolder, .seed = seed});
+  http::SetResponder([](const http::Request&) { return http::Response{.error = "offline"}; });
+  RegisterScenes();
+}
+
+Session::~Session() { runtime::Stop(); }
+
+void Session::Open(std::string_view sceneName) {
+  scene::Load(sceneName);
+  runtime::LoadRequestedScene();
+}
+
+void Session::Step() {
+  runtime::Frame(kFrame);
+  if (afterFrame) afterFrame();
+}
+
+void Session::StepFor(float seconds) {
+  for (int left = RoundToInt(seconds / kFrame); left > 0; --left) Step();
+}
+
+}  // namespace playtest

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Calendar.h"
+#include "engine/ui/Hand.h"
+#include "foundation/Common.h"
+
+namespace playtest {
+
+using namespace game;
+
+/// A folder that is removed with everything in it.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+/// One run of the real game with no window, no speakers and no network, on a fixed calendar. The
+/// game keeps statics, so a process has only one.
+class Session {
+ public:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  Session(const std::string& dataFolder, std::uint64_t seed, int daysLater = 0);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  /// Loads a scene at once.
+  void Open(std::string_view sceneName);
+  void Step();
+  void StepFor(float seconds);
+
+  /// Called after every frame, also those that the hand runs.
+  std::function<void()> afterFrame;
+  Hand hand{[this] { Step(); }};
+};
+
+}  // namespace playtest

@@ -1,0 +1,61 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "playtest/mission/Launch.h"
+#include "playtest/mission/MissionRun.h"
+
+namespace {
+
+using namespace playtest;
+
+/// Ends the program with a failure unless the subcommand went well.
+void Conclude(bool good) {
+  if (!good) throw CLI::RuntimeError(1);
+}
+
+void AddMission(CLI::App& app) {
+  static int mission = 1;
+  static MissionOptions options;
+  std::map<std::string, Loss> losses;
+  for (std::size_t i = 1; i < kLossNames.size(); ++i) losses.emplace(kLossNames[i], static_cast<Loss>(i));
+
+  CLI::App& command = *app.add_subcommand("mission", "Let the bot play one mission");
+  command.add_option("number", mission, "0 is the training")->required()->check(CLI::Range(0, kLastMission));
+  command.add_option("--seed", options.temper.seed);
+  command.add_option("--shots", options.shotsFolder, "Save a picture here every 10 s, and the result");
+  command.add_flag("-v,--verbose", options.verbose, "Print what happens when");
+  command.add_option("--revives", options.temper.revives, "How many revive offers to accept");
+  command.add_option("--limit", options.timeLimit, "Give up after this many seconds of game time");
+  command.add_option("--lose", options.temper.playsFor, "Play to lose in this way; that is then success")
+      ->transform(CLI::CheckedTransformer(losses));
+  command.callback([] {
+    const TemporaryFolder data;
+    Session session(data.path(), options.temper.seed);
+    LaunchMission(session, mission);
+    const MissionResult result = PlayMission(session, options);
+    fmt::print("{}\n", result.Json());
+    const Loss wanted = options.temper.playsFor;
+    Conclude(result.errors == 0 && (wanted == Loss::None ? result.end == MissionResult::End::Success
+                                                         : result.loss == wanted));
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  CLI::App app("Plays Iron Meadows without a window, as fast as it can.");
+  app.require_subcommand(1);
+  app.option_defaults()->always_capture_default();
+  AddMission(app);
+  try {
+    app.parse(argc, argv);
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "playtest: {}\n", error.what());
+    return 1;
+  }
+}
