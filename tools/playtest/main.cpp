@@ -18,16 +18,22 @@ void AddMission(CLI::App& app) {
   static int mission = 1;
   static MissionOptions options;
   std::map<std::string, Loss> losses;
-  for (std::size_t i = 1; i < kLossNames.size(); ++i) losses.emplace(kLossNames[i], static_cast<Loss>(i));
+  for (std::size_t i = 1; i < kLossNames.size(); ++i)
+    losses.emplace(kLossNames[i], static_cast<Loss>(i));
 
   CLI::App& command = *app.add_subcommand("mission", "Let the bot play one mission");
-  command.add_option("number", mission, "0 is the training")->required()->check(CLI::Range(0, kLastMission));
+  command.add_option("number", mission, "0 is the training")
+      ->required()
+      ->check(CLI::Range(0, kLastMission));
   command.add_option("--seed", options.temper.seed);
-  command.add_option("--shots", options.shotsFolder, "Save a picture here every 10 s, and the result");
+  command.add_option("--shots", options.shotsFolder,
+                     "Save a picture here every 10 s, and the result");
   command.add_flag("-v,--verbose", options.verbose, "Print what happens when");
   command.add_option("--revives", options.temper.revives, "How many revive offers to accept");
   command.add_option("--limit", options.timeLimit, "Give up after this many seconds of game time");
-  command.add_option("--lose", options.temper.playsFor, "Play to lose in this way; that is then success")
+  command
+      .add_option("--lose", options.temper.playsFor,
+                  "Play to lose in this way; that is then success")
       ->transform(CLI::CheckedTransformer(losses));
   command.callback([] {
     const TemporaryFolder data;

@@ -84,7 +84,8 @@ bool Arms::HasRounds() {
 bool Arms::Draw(float distance) {
   const PlayerWeapons& weapons = me::Weapons();
   if (weapons.throwGrenade || weapons.equipNight) return false;
-  const AllGuns best = std::ranges::max(Carried(), {}, [&](AllGuns gun) { return Worth(gun, distance); });
+  const AllGuns best =
+      std::ranges::max(Carried(), {}, [&](AllGuns gun) { return Worth(gun, distance); });
   if (best == GameState::GetInstance().currentWeapon) return true;
   if (!weapons.switching) keys_.Tap(Key::Q, 0.3f);
   return false;
@@ -112,7 +113,7 @@ void Arms::Engage(const Target& target, int point) {
   if (distance < 0.5f * kZoomBeyond) Zoom(false);
 
   const float miss = distance * std::tan(std::min(off, 80.0f) * kDegToRad);
-  const float allowed = target.radius() * (weapon.melee() ? 3.0f : (sniper ? 0.6f : 1.4f));
+  const float allowed = target.radius() * (weapon.melee() ? 3.0f : (sniper ? 1.0f : 2.4f));
   if (miss > allowed || distance > weapon.range + 0.3f) return;
   if (weapon.semiAuto || weapon.melee() || sniper) return keys_.Tap(Key::MouseLeft, 0.12f);
   // In bursts, which grow shorter with the distance.

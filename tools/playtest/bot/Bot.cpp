@@ -34,7 +34,7 @@ float Rank(const Target& target, float distance) {
 }  // namespace
 
 bool SitThroughAd(Session& session) {
-  const auto ad = local_ads::Showing();
+  const auto ad = localAds::Showing();
   if (!ad) return false;
   if (*ad != FullScreenAd::Format::Rewarded && Hand::CanTap("CloseAd")) {
     session.hand.Tap("CloseAd");
@@ -63,11 +63,11 @@ void Bot::Step() {
 }
 
 bool Bot::AnswerDialogs() {
-  if (!local_ads::Showing() && !status::ReviveOfferShown()) return false;
+  if (!localAds::Showing() && !status::ReviveOfferShown()) return false;
   LetGo();
   if (SitThroughAd(session_)) return true;
-  const bool accept = temper_.playsFor == Loss::None ? revives_ < temper_.revives
-                                                     : temper_.playsFor != Loss::Death;
+  const bool accept =
+      temper_.playsFor == Loss::None ? revives_ < temper_.revives : temper_.playsFor != Loss::Death;
   const std::string_view answer = accept ? "RevivePanel/Revive" : "RevivePanel/GiveUp";
   session_.StepFor(0.4f);
   if (!Hand::CanTap(answer)) return true;
@@ -80,7 +80,8 @@ bool Bot::AnswerDialogs() {
 }
 
 void Bot::UseEquipment() {
-  if (MissionIs(AllMissions::k_TunnelDark) && !me::Weapons().switchGoggle && time::SinceSceneLoad() > 6.5f) {
+  if (MissionIs(AllMissions::k_TunnelDark) && !me::Weapons().switchGoggle &&
+      time::SinceSceneLoad() > 6.5f) {
     keys_.Tap(Key::N);
   }
   if (temper_.playsFor == Loss::Death) return;
@@ -103,7 +104,8 @@ void Bot::Think() {
   PickTarget();
   if (status::InTraining()) FollowTrainingHints();
   const bool fighting = target_ && target_->enemy();
-  if (errand_.grenadeAt && !fighting && time::Now() >= nextGrenadeAt_ && SafeToBlast(*errand_.grenadeAt, 9.0f)) {
+  if (errand_.grenadeAt && !fighting && time::Now() >= nextGrenadeAt_ &&
+      SafeToBlast(*errand_.grenadeAt, 9.0f)) {
     arms_.Throw(*errand_.grenadeAt);
     nextGrenadeAt_ = time::Now() + 7.0f;
   }
@@ -112,6 +114,8 @@ void Bot::Think() {
 void Bot::FollowTrainingHints() {
   const auto* training = scene::FindFirst<TutorialManager>();
   if (!training || !training->GrenText || !training->GrenText->active() || !target_) return;
+  // What the grenade has left standing is shot.
+  if (nextGrenadeAt_ > 0.0f && time::Now() > nextGrenadeAt_ - 2.0f) return;
   if (me::Grenades() > 0) {
     errand_.grenadeAt = target_->position();
   } else if (const auto box = survey_.Nearest(Goal::Kind::Ammo); box && nextGrenadeAt_ == 0.0f) {
@@ -128,7 +132,8 @@ bool Bot::WorthShooting(const Target& target, float distance) const {
   if (distance > Arms::Reach() - 1.0f) return false;
   if (target.kind == Target::Kind::Boss) return temper_.playsFor != Loss::Boss;
   if (target.kind != Target::Kind::Mine) return true;
-  return me::Fixed() || (distance > kMineBerth && distance < kMineNoticed && SafeToBlast(target.position(), 4.0f));
+  return me::Fixed() ||
+         (distance > kMineBerth && distance < kMineNoticed && SafeToBlast(target.position(), 4.0f));
 }
 
 void Bot::PickTarget() {
@@ -149,7 +154,7 @@ void Bot::PickTarget() {
   }
   if (!target_) return;
   const bool fresh = target_->object != before;
-  if (fresh) reactsAt_ = time::Now() + luck_.Range(0.22f, 0.42f);
+  if (fresh) reactsAt_ = time::Now() + luck_.Range(0.45f, 0.9f);
   if (fresh || target_->hitPoints() != targetHealth_) hurtAt_ = time::Now();
   targetHealth_ = target_->hitPoints();
 }
@@ -165,11 +170,13 @@ void Bot::Act() {
                              time::Now() < hurtAt_ + kFutileSeconds;
   const float away = errand_.destination ? Length(Flat(*errand_.destination - me::Feet())) : 0.0f;
   const bool level = !errand_.destination || std::abs(errand_.destination->y - me::Feet().y) < 2.5f;
-  const bool walks = errand_.destination && (away > errand_.closeEnough || !level) && !standsToFight;
+  const bool walks =
+      errand_.destination && (away > errand_.closeEnough || !level) && !standsToFight;
 
   Vec3 look = errand_.facing ? *errand_.facing - me::Eye() : Flat(me::Sight());
   if (walks) {
-    const bool sprint = !target_ && (TimeLeft() || errand_.urgent || survey_.enemyCount() == 0 || away > 60.0f);
+    const bool sprint =
+        !target_ && (TimeLeft() || errand_.urgent || survey_.enemyCount() == 0 || away > 60.0f);
     const Vec3 heading = legs_.Walk(*errand_.destination, survey_.mines, sprint);
     if ((away > 3.0f || !errand_.facing) && heading != kZero) look = heading;
   } else {
@@ -177,7 +184,10 @@ void Bot::Act() {
   }
   if (fighting) return arms_.Engage(*target_, aimPoint_);
   gaze_.Turn(look);
-  if (!target_) arms_.Rest(errand_.facing ? std::min(Length(*errand_.facing - me::Eye()), me::Fixed() ? kInfinity : kFightingDistance) : 20.0f);
+  if (!target_)
+    arms_.Rest(errand_.facing ? std::min(Length(*errand_.facing - me::Eye()),
+                                         me::Fixed() ? kInfinity : kFightingDistance)
+                              : 20.0f);
 }
 
 }  // namespace playtest

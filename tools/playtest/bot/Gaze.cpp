@@ -10,11 +10,11 @@
 namespace playtest {
 namespace {
 
-constexpr float kFastestTurn = 220.0f;  ///< Degrees a second.
+constexpr float kFastestTurn = 160.0f;  ///< Degrees a second.
 /// The share of the remaining error that is made good in a frame.
-constexpr float kEagerness = 0.14f;
+constexpr float kEagerness = 0.08f;
 /// The typical aiming error, as a share of the field of view.
-constexpr float kUnsteadiness = 0.006f;
+constexpr float kUnsteadiness = 0.013f;
 /// A direction that moves farther than this in a frame is a new one, and is not followed.
 constexpr float kSmoothMotion = 1.5f;
 
@@ -43,8 +43,9 @@ void Gaze::Turn(Vec3 direction) {
   if (Length(drift) > kSmoothMotion) drift = {};
   lastWanted_ = wanted;
 
-  tremor_ = tremor_ * 0.96f + luck_.InsideUnitCircle() * 0.5f;
-  const Vec2 error = Between(AnglesOf(me::Sight()), wanted + tremor_ * (kUnsteadiness * FieldOfView()));
+  tremor_ = tremor_ * 0.98f + luck_.InsideUnitCircle() * 0.4f;
+  const Vec2 error =
+      Between(AnglesOf(me::Sight()), wanted + tremor_ * (kUnsteadiness * FieldOfView()));
   const Vec2 turn = ClampLength(error * kEagerness + drift, kFastestTurn * Session::kFrame);
   input::PushMouseMove({}, turn / DegreesPerPixel());
 }

@@ -38,7 +38,8 @@ Vec3 AroundMines(Vec3 heading, const std::vector<Danger>& mines) {
 std::optional<float> Legs::WayTo(Vec3 point) {
   constexpr float kNearEnough = 2.5f;
   const NavPath path = navigation::FindPath(me::Feet(), point);
-  if (path.corners.empty() || Distance(path.corners.back(), point) > kNearEnough) return std::nullopt;
+  if (path.corners.empty() || Distance(path.corners.back(), point) > kNearEnough)
+    return std::nullopt;
   return path.length();
 }
 
@@ -89,7 +90,8 @@ Vec3 Legs::Walk(Vec3 destination, const std::vector<Danger>& mines, bool sprint)
   Press(heading);
   const bool mined = std::ranges::any_of(
       mines, [](const Danger& mine) { return Distance(mine.position, me::Feet()) < 8.0f; });
-  if (sprint && !mined && Length(ahead) > kRoomToSprint && Angle(Flat(me::Sight()), heading) < 12.0f) {
+  if (sprint && !mined && Length(ahead) > kRoomToSprint &&
+      Angle(Flat(me::Sight()), heading) < 12.0f) {
     keys_.Hold(Key::LeftShift);
   }
   return heading;

@@ -57,8 +57,9 @@ Errand Planner::Plan(const Survey& survey) {
             .facing = next ? std::optional(next->position() + kUp) : std::nullopt};
   }
   if (playsFor_ == Loss::Death) return Hunt(survey).value_or(Errand{});
-  for (const auto step : {&Planner::Dodge, &Planner::Resupply, &Planner::ChaseBoss, &Planner::PursueGoal,
-                          &Planner::Hunt, &Planner::Leave, &Planner::KeepCompany}) {
+  for (const auto step :
+       {&Planner::Dodge, &Planner::Resupply, &Planner::ChaseBoss, &Planner::PursueGoal,
+        &Planner::Hunt, &Planner::Leave, &Planner::KeepCompany}) {
     if (Choice errand = (this->*step)(survey)) return *errand;
   }
   return {};
@@ -67,7 +68,8 @@ Errand Planner::Plan(const Survey& survey) {
 Planner::Choice Planner::Dodge(const Survey& survey) {
   std::vector<Danger> dangers = survey.blasts;
   for (const Target& target : survey.targets) {
-    if (target.kind == Target::Kind::Bomber && Arms::HasRounds() && target.ExposedPoint(me::Eye())) {
+    if (target.kind == Target::Kind::Bomber && Arms::HasRounds() &&
+        target.ExposedPoint(me::Eye())) {
       dangers.push_back({target.position(), kBomberBerth});
     }
   }
@@ -80,7 +82,8 @@ Planner::Choice Planner::Dodge(const Survey& survey) {
   };
   if (margin(me::Feet()) > 0.8f) return std::nullopt;
   const auto refuge = legs_.NearestPlace([&](Vec3 place) {
-    return margin(place) > 2.0f && Legs::WayTo(place).value_or(kInfinity) < 1.5f * FlatDistance(place) + 1.0f;
+    return margin(place) > 2.0f &&
+           Legs::WayTo(place).value_or(kInfinity) < 1.5f * FlatDistance(place) + 1.0f;
   });
   if (!refuge) return std::nullopt;
   return Errand{.purpose = "backing away", .destination = refuge, .urgent = true};
@@ -97,10 +100,12 @@ Planner::Choice Planner::Resupply(const Survey& survey) {
     // An enemy who stands nearer than the box gets the knife.
     float nearestEnemy = kInfinity;
     for (const Target& target : survey.targets) {
-      if (target.kind == Target::Kind::Soldier) nearestEnemy = std::min(nearestEnemy, FlatDistance(target.position()));
+      if (target.kind == Target::Kind::Soldier)
+        nearestEnemy = std::min(nearestEnemy, FlatDistance(target.position()));
     }
     const bool firstBlood = GUIManagerInGame::KilledAnimals == 0;
-    const Goal* box = within(Goal::Kind::Ammo, firstBlood || nearestEnemy < 5.0f ? nearestEnemy : kInfinity);
+    const Goal* box =
+        within(Goal::Kind::Ammo, firstBlood || nearestEnemy < 5.0f ? nearestEnemy : kInfinity);
     if (!box) return std::nullopt;
     Errand errand = Enter(*box, 1.0f);
     errand.urgent = true;
@@ -116,7 +121,8 @@ Planner::Choice Planner::Resupply(const Survey& survey) {
     }
   }
   if (Arms::Stock() < 0.4f) {
-    if (const Goal* box = within(Goal::Kind::Ammo, TimeLeft() ? 25.0f : 70.0f)) return Enter(*box, 1.0f);
+    if (const Goal* box = within(Goal::Kind::Ammo, TimeLeft() ? 25.0f : 70.0f))
+      return Enter(*box, 1.0f);
   }
   return std::nullopt;
 }
@@ -124,7 +130,8 @@ Planner::Choice Planner::Resupply(const Survey& survey) {
 Planner::Choice Planner::ChaseBoss(const Survey& survey) {
   const auto boss = std::ranges::find(survey.targets, Target::Kind::Boss, &Target::kind);
   if (boss == survey.targets.end()) return std::nullopt;
-  return Errand{.purpose = "chasing the boss", .destination = boss->position(), .closeEnough = 4.0f};
+  return Errand{
+      .purpose = "chasing the boss", .destination = boss->position(), .closeEnough = 4.0f};
 }
 
 bool Planner::Wanted(const Goal& goal) const {
@@ -156,7 +163,8 @@ Errand Planner::Pursue(const Goal& goal, const Survey& survey) {
     case Goal::Kind::Rubble:
       return Blast(goal, survey);
     case Goal::Kind::Hostage:
-      if (playsFor_ == Loss::Hostage) return Stalk({Target::Kind::Hostage, goal.object}, 3.0f, 20.0f);
+      if (playsFor_ == Loss::Hostage)
+        return Stalk({Target::Kind::Hostage, goal.object}, 3.0f, 20.0f);
       return {.purpose = "freeing the " + Describe(goal),
               .destination = goal.position(),
               .closeEnough = 1.5f,
@@ -211,9 +219,7 @@ Errand Planner::Blast(const Goal& rubble, const Survey& survey) {
 }
 
 Planner::Choice Planner::Hunt(const Survey& survey) {
-  const Target* prey = Handiest(survey.targets, hunted_, [](const Target& target) {
-    return target.enemy() || target.kind == Target::Kind::Board;
-  });
+  const Target* prey = Handiest(survey.targets, hunted_, std::mem_fn(&Target::enemy));
   if (!prey) return std::nullopt;
   const bool onFoot = prey->kind <= Target::Kind::Boss && Legs::WayTo(prey->position());
   if (!onFoot) return Stalk(*prey, 0.0f, 0.8f * Arms::Reach());
@@ -255,7 +261,8 @@ Errand Planner::Enter(const Goal& zone, float radius) {
   const bool inside = FlatDistance(centre) < 1.0f;
   insideSince_ = inside ? std::min(insideSince_, time::Now()) : kInfinity;
   if (time::Now() > insideSince_ + kPatience) {
-    stepOut_ = legs_.NearestPlace([&](Vec3 place) { return Distance(place, centre) > radius + 1.5f; });
+    stepOut_ =
+        legs_.NearestPlace([&](Vec3 place) { return Distance(place, centre) > radius + 1.5f; });
     stepOutEnds_ = time::Now() + kPatience;
     insideSince_ = kInfinity;
   }

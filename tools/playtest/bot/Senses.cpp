@@ -83,7 +83,8 @@ std::optional<float> TimeLeft() {
     const Object& thing = marker->object();
     if (const auto* exit = thing.Get<Checkpoint>()) note(exit->timerStarted, exit->timerValue);
     if (const auto* man = thing.Get<HostageScript>()) note(man->activated, man->timerValue);
-    if (const auto* bomb = thing.GetInParents<BombScript>()) note(bomb->activated, bomb->timerValue);
+    if (const auto* bomb = thing.GetInParents<BombScript>())
+      note(bomb->activated, bomb->timerValue);
   }
   return least;
 }

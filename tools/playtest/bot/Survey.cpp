@@ -64,7 +64,8 @@ void NoteFriend(Survey& survey, Object& thing) {
   const auto* hostage = thing.Get<HostageScript>();
   if (hostage && hostage->activated) {
     survey.goals.push_back({Goal::Kind::Hostage, thing});
-  } else if (!hostage || (hostage->rescuableHostage && hostage->hostageState != HostageScript::TiedUp)) {
+  } else if (!hostage ||
+             (hostage->rescuableHostage && hostage->hostageState != HostageScript::TiedUp)) {
     survey.goals.push_back({Goal::Kind::Ward, thing});
   }
 }
@@ -113,7 +114,8 @@ Survey Survey::Take() {
   for (Object* root : scene::Roots()) {
     if (root->active()) NoteRoot(survey, *root);
   }
-  for (const Collider* near : physics::OverlapSphere(me::Feet(), kFireball, MaskOf(layers::kExplosive))) {
+  for (const Collider* near :
+       physics::OverlapSphere(me::Feet(), kFireball, MaskOf(layers::kExplosive))) {
     const auto* barrel = near->object().Get<BreakableObject>();
     if (barrel && barrel->flame && barrel->flame->activeSelf()) {
       survey.blasts.push_back({near->object().position(), kFireball});
@@ -124,7 +126,9 @@ Survey Survey::Take() {
 
 std::optional<Goal> Survey::Nearest(Goal::Kind kind) const {
   std::optional<Goal> nearest;
-  const auto away = [feet = me::Feet()](const Goal& goal) { return Distance(goal.position(), feet); };
+  const auto away = [feet = me::Feet()](const Goal& goal) {
+    return Distance(goal.position(), feet);
+  };
   for (const Goal& goal : goals) {
     if (goal.kind == kind && (!nearest || away(goal) < away(*nearest))) nearest = goal;
   }

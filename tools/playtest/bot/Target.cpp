@@ -47,7 +47,8 @@ bool EndangersBystander(Vec3 eye, Vec3 point) {
 std::vector<Vec3> PersonPoints(Object& person) {
   std::vector<Vec3> points;
   for (const char* name : {"Bip01_Spine2", "Bip001 Spine2"}) {
-    if (const Object* chest = person.FindInTree(name)) points.push_back(chest->position() + chest->up() * 0.12f);
+    if (const Object* chest = person.FindInTree(name))
+      points.push_back(chest->position() + chest->up() * 0.12f);
   }
   if (const auto* head = person.GetInChildren<CharacterDamageHead>()) {
     points.push_back(head->object().position());

@@ -13,16 +13,18 @@ constexpr float kLookSeconds = 0.25f;
 constexpr float kStatusSeconds = 5.0f;
 
 std::string Kills() {
-  return fmt::format("{}/{} kills", GUIManagerInGame::KilledAnimals, GameController::enemiesShouldDie);
+  return fmt::format("{}/{} kills", GUIManagerInGame::KilledAnimals,
+                     GameController::enemiesShouldDie);
 }
 
 std::string Status() {
   const WeaponBehavior& weapon = me::Weapon();
   const auto clock = TimeLeft();
-  return fmt::format("at {}, health {:.0f}, armour {:.0f}, {} {}+{}, {} grenades{}", Describe(me::Feet()),
-                     me::Player().hitPoints, me::Player().ArmorProgress,
-                     NameOf(GameState::GetInstance().currentWeapon), weapon.bulletsLeft, weapon.ammo,
-                     me::Grenades(), clock ? fmt::format(", {:.0f} s on the clock", *clock) : "");
+  return fmt::format("at {}, health {:.0f}, armour {:.0f}, {} {}+{}, {} grenades{}",
+                     Describe(me::Feet()), me::Player().hitPoints, me::Player().ArmorProgress,
+                     NameOf(GameState::GetInstance().currentWeapon), weapon.bulletsLeft,
+                     weapon.ammo, me::Grenades(),
+                     clock ? fmt::format(", {:.0f} s on the clock", *clock) : "");
 }
 
 std::string Access(Vec3 point) {
@@ -61,7 +63,8 @@ void Chronicle::WatchEnemies(const Survey& survey) {
   for (const Target& target : survey.targets) {
     present.push_back({target, Describe(target)});
     health += target.hitPoints();
-    if (std::ranges::none_of(targets_, [&](auto& old) { return old.thing.object == target.object; })) {
+    if (std::ranges::none_of(targets_,
+                             [&](auto& old) { return old.thing.object == target.object; })) {
       Note(fmt::format("  new: {}, {}", Describe(target), Access(target.position())));
     }
   }
@@ -76,7 +79,9 @@ void Chronicle::WatchGoals(const Survey& survey) {
   }
   const auto noteMissing = [&](const auto& from, const auto& in, std::string_view what) {
     for (const Known<Goal>& goal : from) {
-      if (std::ranges::any_of(in, [&](auto& other) { return other.thing.object == goal.thing.object; })) continue;
+      if (std::ranges::any_of(in,
+                              [&](auto& other) { return other.thing.object == goal.thing.object; }))
+        continue;
       Note(fmt::format("{}: {}", what, goal.description));
       changedAt_ = time::SinceSceneLoad();
     }
@@ -87,7 +92,8 @@ void Chronicle::WatchGoals(const Survey& survey) {
 }
 
 void Chronicle::WatchPlayer(const Bot& bot) {
-  damage_ += std::max(std::exchange(health_, me::Player().hitPoints) - me::Player().hitPoints, 0.0f);
+  damage_ +=
+      std::max(std::exchange(health_, me::Player().hitPoints) - me::Player().hitPoints, 0.0f);
   if (std::exchange(revives_, bot.revives()) != bot.revives()) Note("REVIVED");
   if (std::exchange(timesStuck_, bot.legs().timesStuck()) != bot.legs().timesStuck()) {
     Note("  bot: stuck at " + Describe(bot.legs().stuckAt()));
@@ -103,20 +109,22 @@ void Chronicle::WatchPlayer(const Bot& bot) {
 
 void Chronicle::Report(const Bot& bot) {
   const GameController& game = *GameController::instance;
-  fmt::print("After {:.0f} s: wave {} (of {}) with {}/{} down, {}{}{}{}{}\n", time::SinceSceneLoad(),
-             game.currentWaveIndex, game.totalWaves, GameController::waveIndexCounter,
-             game.enemiesInCurrentWave, Kills(), game.missionBegun ? "" : ", NEVER BEGUN",
-             game.holdLastWave ? ", next wave held" : "",
+  fmt::print("After {:.0f} s: wave {} (of {}) with {}/{} down, {}{}{}{}{}\n",
+             time::SinceSceneLoad(), game.currentWaveIndex, game.totalWaves,
+             GameController::waveIndexCounter, game.enemiesInCurrentWave, Kills(),
+             game.missionBegun ? "" : ", NEVER BEGUN", game.holdLastWave ? ", next wave held" : "",
              GameState::GetInstance().shouldFinishLevel ? ", finish reached" : "",
              me::Fixed() ? ", cannot walk" : "");
-  fmt::print("The bot is {}; its weapons reach {:.0f} m. It was {}.\n", Status(), Arms::Reach(), bot.errand().purpose);
+  fmt::print("The bot is {}; its weapons reach {:.0f} m. It was {}.\n", Status(), Arms::Reach(),
+             bot.errand().purpose);
   if (const int times = bot.legs().timesStuck()) {
     fmt::print("It got stuck {} times, last at {}.\n", times, Describe(bot.legs().stuckAt()));
   }
   const Survey survey = Survey::Take();
   for (const Target& target : survey.targets) {
     fmt::print("  alive: {}, health {:.0f}, {}, {}\n", Describe(target), target.hitPoints(),
-               Access(target.position()), target.ExposedPoint(me::Eye()) ? "in sight" : "no clear shot");
+               Access(target.position()),
+               target.ExposedPoint(me::Eye()) ? "in sight" : "no clear shot");
   }
   for (const Goal& goal : survey.goals) {
     if (Pending(goal)) fmt::print("  pending: {}, {}\n", Describe(goal), Access(goal.position()));

@@ -29,7 +29,7 @@ struct Loadout {
 // What the first run's cash and the missions' rewards buy, with some to spare.
 // clang-format off
 constexpr Loadout kLoadouts[] = {
-  {0,  {Mp5, 1},  {M1911, 1},  1, 1, 0},
+  {0,  {Mp5, 1},  {M1911, 1},  3, 1, 0},
   {3,  {Mp5, 2},  {M1911, 1},  1, 1, 1},
   {7,  {Mp5, 3},  {M1911, 1},  2, 1, 1},
   {11, {Mp5, 4},  {M1911S, 1}, 2, 1, 1},
@@ -67,12 +67,12 @@ void WriteSave(int mission) {
 
 void LaunchMission(Session& session, int mission) {
   constexpr std::string_view kLobby = "Lobby";
-  WriteSave(mission);
   if (!scene::Exists(kLobby)) {
     scene::Register(kLobby, [] { Instantiate(ManagersWithServicesPrefab()); });
     session.Open(kLobby);
     session.StepFor(1.0f);
   }
+  WriteSave(mission);
   GameState& state = GameState::GetInstance();
   state.currentMission = static_cast<AllMissions>(mission);
   state.isInTutorial = mission == 0;

@@ -4,6 +4,7 @@
 
 #include "enemies/boss/BossAI.h"
 #include "enemies/vehicles/CarDamage.h"
+#include "engine/core/Application.h"
 #include "engine/render/Render.h"
 #include "missions/CurrentMission.h"
 #include "missions/GUIManagerInGame.h"
@@ -33,10 +34,12 @@ bool AnyIs(Test test) {
 
 /// Asked in the frame in which the mission fails.
 Loss CauseOfFailure() {
-  if (AnyIs<GrenadeScript>([](auto& it) { return it.isC4 && (it.isTrigger || it.broken); })) return Loss::Bomb;
+  if (AnyIs<GrenadeScript>([](auto& it) { return it.isC4 && (it.isTrigger || it.broken); }))
+    return Loss::Bomb;
   if (AnyIs<HostageScript>([](auto& it) { return it.dead; })) return Loss::Hostage;
   if (AnyIs<TargetScript>([](auto& it) { return it.health < 0.0f; }) ||
-      AnyIs<CarDamage>([](auto& it) { return it.isFriendly && (it.isExploded || it.Health <= 0.0f); })) {
+      AnyIs<CarDamage>(
+          [](auto& it) { return it.isFriendly && (it.isExploded || it.Health <= 0.0f); })) {
     return Loss::Ward;
   }
   if (me::Player().dead()) return Loss::Death;
@@ -46,7 +49,8 @@ Loss CauseOfFailure() {
 void SaveShot(const MissionOptions& options, std::string_view moment) {
   if (options.shotsFolder.empty()) return;
   std::filesystem::create_directories(options.shotsFolder);
-  render::SaveScreenshot(fmt::format("{}/mission{:02}-{}.jpg", options.shotsFolder, NumberOf(CurrentMission()), moment));
+  render::SaveScreenshot(fmt::format("{}/mission{:02}-{}.jpg", options.shotsFolder,
+                                     NumberOf(CurrentMission()), moment));
 }
 
 void ShowResult(Session& session) {
@@ -62,7 +66,8 @@ void ShowResult(Session& session) {
 std::string MissionResult::Json() const {
   constexpr const char* kEnds[] = {"success", "failure", "stall", "timeout"};
   const std::string cause =
-      end == End::Failure ? fmt::format(R"(,"cause":"{}")", kLossNames[static_cast<int>(loss)]) : "";
+      end == End::Failure ? fmt::format(R"(,"cause":"{}")", kLossNames[static_cast<int>(loss)])
+                          : "";
   return fmt::format(
       R"({{"mission":{},"result":"{}"{},"kills":{},"seconds":{:.1f},"stars":{},"revives":{},"errors":{}}})",
       mission, kEnds[static_cast<int>(end)], cause, kills, seconds, stars, revives, errors);
