@@ -1,4 +1,6 @@
 #include "enemies/damage/CharacterDamage.h"
+#include "enemies/hazards/BreakableObject.h"
+#include "enemies/vehicles/CarDamage.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/tables/WeaponProperties.h"
 #include "player/RigTest.h"
@@ -126,6 +128,29 @@ TEST_F(WeaponsTest, AShotgunBlastHurtsByDistanceAndCountsAsOneHit) {
   EXPECT_NEAR(kDummyHealth - dummy->hitPoints, weapon().projectileCount * pellet, 0.1f);
   EXPECT_EQ(statistics().shotsHitEnemyCurrentLevel, 1);
   EXPECT_TRUE(scene::FindAll<FadeOutDecals>().empty());
+}
+
+TEST_F(WeaponsTest, PropsAndVehiclesTakePlainDamageAndTheKnifeLeavesPropsAlone) {
+  Handle<BreakableObject> barrel;
+  Handle<CarDamage> car;
+  Begin([&] {
+    barrel = AddBlock({0.0f, 1.7f, 1.5f}, kOne, layers::kExplosive).Add<BreakableObject>();
+    car = AddBlock({5.0f, 1.7f, 0.0f}, kOne, layers::kVehicle).Add<CarDamage>();
+  });
+  const float damage = weapon().damage;
+  for (const Object* target : {&car->object(), &barrel->object()}) {
+    AimAt(target->position());
+    Hold("Fire");
+    StepFor(0.5f);
+  }
+  Switch();
+  Switch();
+  Hold("Fire");
+  StepFor(0.5f);
+  EXPECT_EQ(car->Health, 500.0f - damage);
+  EXPECT_EQ(barrel->hitPoints, 150.0f - damage);
+  EXPECT_EQ(statistics().shotsFiredCurrentLevel, 3);
+  EXPECT_EQ(statistics().shotsHitEnemyCurrentLevel, 1);
 }
 
 TEST_F(WeaponsTest, AutoFireShootsEnemiesButNeverAHostageNorWithTheKnife) {
