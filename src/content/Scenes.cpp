@@ -18,6 +18,8 @@ void RegisterScenes() {
   scene::Register(scenes::kMissionIntro, BuildMissionIntroScene);
   scene::Register(scenes::kTutorial, BuildTrainingScene);
   scene::Register(scenes::kJungleDay, BuildJungleDayScene);
+  scene::Register(scenes::kSeaPortDay, BuildSeaPortDayScene);
+  scene::Register(scenes::kSeaPortNight, BuildSeaPortNightScene);
 }
 
 }  // namespace game

@@ -5,5 +5,7 @@ namespace game {
 
 void BuildTrainingScene();
 void BuildJungleDayScene();
+void BuildSeaPortDayScene();
+void BuildSeaPortNightScene();
 
 }  // namespace game

@@ -25,6 +25,7 @@ void NotifyUnlessBusy(std::string_view term) {
 }  // namespace
 
 void AmmoPickup::Update() {
+  if (thisPower == Ammo::atHand) RefillEmptyReserve();
   if (thisPower != Ammo::powerUp || itemPicked) return;
   if (Distance(player().object().position(), object().position()) >= kReach) return;
 
@@ -62,6 +63,14 @@ void AmmoPickup::OnTriggerEnter(Collider& other) {
   } else {
     NotifyUnlessBusy("Ammo Full!");
   }
+}
+
+void AmmoPickup::RefillEmptyReserve() {
+  WeaponBehavior& weapon = inventory().Slot(GameState::GetInstance().currentWeapon);
+  if (weapon.ammo > 0 || weapon.maxAmmo == 0) return;
+  weapon.ammo = std::min(ammoToAdd, weapon.maxAmmo);
+  NotifyUnlessBusy(notifyText);
+  PlayEffectAt(pickupSound, object().position());
 }
 
 void AmmoPickup::TopUpGrenades() {

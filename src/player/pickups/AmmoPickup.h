@@ -12,6 +12,7 @@ class AmmoPickup final : public RigPart, public TriggerListener {
   enum class Ammo {
     powerUp,  ///< Taken from within a metre; worth one magazine.
     ammoBox,  ///< Taken on contact, again and again.
+    atHand,   ///< Taken whenever the reserve is empty, by a player who cannot walk to a box.
   };
 
   Ammo thisPower = Ammo::ammoBox;
@@ -27,6 +28,7 @@ class AmmoPickup final : public RigPart, public TriggerListener {
  private:
   void Update() override;
   void OnTriggerEnter(Collider& other) override;
+  void RefillEmptyReserve();
   void TopUpGrenades();
   void HandOutWeapons();
 };

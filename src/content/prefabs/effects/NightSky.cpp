@@ -41,7 +41,7 @@ class Lightning final : public Component {
   }
 
   void Shine(bool on) {
-    Show(flash, on);
+    flash->SetActive(on);
     environment().skyTint = colors::kWhite.Scaled(on ? 2.4f : 1.0f);
   }
 };

@@ -65,6 +65,15 @@ AmmoPickup& BuildAmmoBox(Object& parent, Vec3 position, float yaw, bool grenades
   return pickup;
 }
 
+AmmoPickup& BuildPostSupply(Object& parent, Vec3 post) {
+  Object& box = parent.AddChild("Post Supply", post - kForward * 0.8f);
+  box.Add<Model>("Props/AmmoBox");
+  AmmoPickup& pickup = AddAmmo(box);
+  pickup.thisPower = AmmoPickup::Ammo::atHand;
+  pickup.ammoToAdd = 150;
+  return pickup;
+}
+
 AmmoPickup& BuildAmmoItem(Object& parent, Vec3 position) {
   Object& spot = BuildSupply(parent, "Ammo Item", position, 0.0f, kAmber);
   spot.AddChild("Model").SetLocalScale(kOne * 0.6f).Add<Model>("Props/AmmoBox");
