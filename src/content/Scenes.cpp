@@ -20,6 +20,7 @@ void RegisterScenes() {
   scene::Register(scenes::kJungleDay, BuildJungleDayScene);
   scene::Register(scenes::kSeaPortDay, BuildSeaPortDayScene);
   scene::Register(scenes::kSeaPortNight, BuildSeaPortNightScene);
+  scene::Register(scenes::kMountainPath, BuildMountainScene);
 }
 
 }  // namespace game

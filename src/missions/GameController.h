@@ -62,7 +62,7 @@ class GameController final : public Component {
 
   // The mountain path's second look.
   std::vector<Handle<MeshRenderer>> mapRenderers;
-  std::vector<SharedMaterial> replaceMaterials;
+  std::vector<std::vector<SharedMaterial>> replaceMaterials;  ///< For each renderer's sections.
   Texture replaceSkyBox;
   Color ambientReplaceColor;
 

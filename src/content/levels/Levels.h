@@ -7,5 +7,6 @@ void BuildTrainingScene();
 void BuildJungleDayScene();
 void BuildSeaPortDayScene();
 void BuildSeaPortNightScene();
+void BuildMountainScene();
 
 }  // namespace game

@@ -223,7 +223,7 @@ void GameController::ReAdjustPlayerAndCamAccordingToLevel() {
 
 void GameController::ReplaceMapLook() {
   for (std::size_t i = 0; i < std::min(mapRenderers.size(), replaceMaterials.size()); ++i) {
-    mapRenderers[i]->SetMaterial(replaceMaterials[i]);
+    mapRenderers[i]->SetMaterials(replaceMaterials[i]);
   }
   environment().sky = replaceSkyBox;
   environment().ambientSky = ambientReplaceColor;

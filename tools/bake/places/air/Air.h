@@ -51,6 +51,16 @@ inline constexpr Air kHaze{"Skies/Haze",
                            Color::Hex(0xC3CCD4),
                            20.0f,
                            150.0f};
+/// Only its sky is baked: the mountain path is tinted to match while the game runs.
+inline constexpr Air kSunset{"Skies/Sunset",
+                             170.0f,
+                             17.0f,
+                             {0.9f, 0.58f, 0.3f},
+                             {0.62f, 0.52f, 0.6f},
+                             {0.48f, 0.38f, 0.36f},
+                             Color::Hex(0xDCA684),
+                             20.0f,
+                             150.0f};
 inline constexpr Air kMist{"Skies/Mist",
                            205.0f,
                            36.0f,

@@ -87,9 +87,12 @@ Vec3 WallPoint(const Path& foot, int column, int row) {
   const float dip = 0.09f * Noise(foot[i] / 9.0f, (row + 1) / 2) + 0.07f * Hash(i, (row + 1) / 2);
   const float y = row == 0 ? level - 1.5f - 12.0f * Ramp(0.0f, 0.1f, InRavine(foot[i]))
                            : level + WallHeight(foot[i]) * (course.rise + dip);
-  return AtHeight(foot[i] + Vec2(-along.y, along.x) * (course.back + jut) +
-                      along * (Hash(i, row, 5) - 0.5f) * 1.2f,
-                  y);
+  const Vec2 outward{-along.y, along.x};
+  // Round a spur the upper courses would cross over, so they stop at its spine.
+  float back = course.back + jut;
+  while (back > 2.0f && NearestOn(foot, foot[i] + outward * back).distance < back * 0.93f)
+    back -= 0.4f;
+  return AtHeight(foot[i] + outward * back + along * (Hash(i, row, 5) - 0.5f) * 1.2f, y);
 }
 
 }  // namespace
@@ -152,15 +155,18 @@ Piece RockArch(float span, float height) {
 
 Piece Waterfall(float height) {
   constexpr Color kFoam{1.25f, 1.4f, 1.5f};
+  constexpr Color kClear{0.75f, 1.05f, 1.25f};
   Mesh water;
   for (int strand = 0; strand < 5; ++strand) {
     const float x = strand - 2.0f, z = Hash(strand) * 0.6f;
-    water.Add(Tube({{x * 0.4f, height, -7.0f},
-                    {x * 0.4f, height - 0.4f, z - 2.6f},
-                    {x * 0.5f, height * 0.7f, z - 0.9f},
-                    {x * 0.7f, -0.3f, z + 0.8f}},
-                   {0.3f, 0.35f, 0.4f, 0.6f}, 4, false)
-                  .Tint(Lerp(kFoam, Color{0.8f, 1.1f, 1.35f}, strand % 2 * 0.8f)));
+    const std::vector<Vec3> fall = Spline({{x * 0.5f, height - 1.0f, -8.0f},
+                                           {x * 0.5f, height - 1.4f, z - 2.8f},
+                                           {x * 0.7f + z, height * 0.62f, z - 0.9f},
+                                           {x * 1.1f, -0.3f, z + 0.8f}},
+                                          3);
+    water.Add(Tube(fall, {0.55f}, 3, false).Roughen(0.3f, 1.5f, strand).Paint([&](const Vertex& v) {
+      return Lerp(kFoam, kClear, 0.45f + Noise(v.position * Vec3(1.2f, 0.3f, 1.2f)));
+    }));
     water.Add(Rock({2.2f, 1.3f, 2.2f}, strand, 0).Move({x * 1.1f, 0, 1.4f + z}).Tint(kFoam));
   }
   return Piece().Add(water, finish::kConcrete);

@@ -119,7 +119,7 @@ void Plant(Place& place) {
                  .variety = 0.04f,
                  .density = [&](Vec2 p) { return onFloor(p) * 0.2f + byWall(p) * 0.5f; }});
   place.Scatter({.pieces = {Tuft(), Tuft(), Tuft(), Tuft(Leaf::Flowers)},
-                 .spacing = 1.6f,
+                 .spacing = 1.9f,
                  .clearance = 0.1f,
                  .scale = {0.6f, 1.2f},
                  .variety = 0.2f,
@@ -130,8 +130,9 @@ Place Layout() {
   Terrain land(256.0f, LieOfTheLand, kTurf);
   const Area bare = ShapeLand(land);
   Place place(std::move(land));
-  place.wallTexelSize = 0.4f;
+  place.wallTexelSize = 0.55f;
   place.Claim(bare).Fence(PlayBounds(), 14.0f);
+  place.Claim(Strip({ByBridge(-14, 0), ByBridge(14, 0)}, 12.0f));
   PutRocks(place);
   BuildRoadBlock(place);
   BuildMeadow(place);

@@ -165,7 +165,7 @@ void BuildYard(Place& place) {
   place.Put(Shed({8.0f, 3.4f, 5.0f}, kRustyRoof), {81, 93}, 178);
   place.Put(Shed({5.0f, 2.8f, 3.6f}, kSlate), kTerrace + Vec2(-3, 3), 140);
   place.Put(Watchtower("YardTower"), {89.5f, 92}, 225).Put(Generator(), {98.5f, 80}, 250);
-  place.Put(Floodlight(), {96, 82}, 250).Put(Parked(Vehicle::Pickup), {76, 85}, 75);
+  place.Put(Floodlight(), {96, 82}, 250).Put(Parked(Vehicle::Pickup), {78.5f, 87.5f}, 20);
   place.Put(Pallet(), {96, 76}, 20).Put(DrumStack(3), {97.5f, 74}, 60).Lay(Log(6.0f), {48, 70}, 80);
 }
 
@@ -183,7 +183,7 @@ void PutCover(Place& place) {
         {{23, -19}, 50},      {{24, -5.5f}, 45},      {{34.5f, -9}, 45}, {{46, 17}, 45},
         {{54, 11}, 45},       {{60.5f, 28}, 0},       {{50, 53}, 0},     {{58, 53}, 10},
         {{55.5f, 66}, 35},    {{71, 67.5f}, 55},      {{65.5f, 81}, 170}, {{79, 72.5f}, 60},
-        {{82.5f, 86}, 60},    {{91, 79}, 60}}) {
+        {{84, 87}, 60},    {{91, 79}, 60}}) {
     Piece piece = n % 3 == 0 ? StoneWall(3.2f, 1.05f) : n % 3 == 1 ? Sandbags(3.0f) : CrateStack(n / 3);
     place.Put(piece.Mark("Cover" + std::to_string(n++), kZero), point, yaw);
   }
