@@ -70,8 +70,14 @@ constexpr Vec2 kInYard{80.0f, 82.5f};
 void CrossTheMinefield(Level& level) {
   level.Start(level.Ground(-94, -89.5f));
   level.Route(level.Ground({{-70, -72}, {-64, -64}, {-61, -58}}));
-  BuildMinefield(level.Ground({{-60, -52}, {-57, -45}, {-61, -41}, {-55, -38}, {-58, -31},
-                               {-53.5f, -27}, {-64, -46.5f}, {-50, -21}}));
+  BuildMinefield(level.Ground({{-60, -52},
+                               {-57, -45},
+                               {-61, -41},
+                               {-55, -38},
+                               {-58, -31},
+                               {-53.5f, -27},
+                               {-64, -46.5f},
+                               {-50, -21}}));
   Barrels(level, {{-62, -73.5f}, {-42, -22}});
   Supply(level, {kAtRoadBlock, {-64.5f, -59}, {-53, -18}});
 }
@@ -105,7 +111,8 @@ void EscortTheEngineer(Level& level) {
   level.Start(level.Ground(94, 87.2f));
   level.Route(level.Ground({{70, 73}, {63, 68}, {57, 61}}));
   level.Route(level.Ground({{76, 66}, {70, 62}, {74, 70}}));
-  AddHostages(level, {{150.0f, {{{level.Ground(50.5f, 59), 70.0f}, level.Ground(-95, -90)}}}}, 2.2f);
+  AddHostages(level, {{150.0f, {{{level.Ground(50.5f, 59), 70.0f}, level.Ground(-95, -90)}}}},
+              2.2f);
   AddWaveGate(level, {level.Floor(40, 8, 4), 45.0f}, 8.0f);
   Supply(level, {kInYard, kAboveNarrows, kAtBridgehead, kInCamp, kAtArch, kInMeadow});
 }

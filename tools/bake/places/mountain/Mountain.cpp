@@ -23,7 +23,8 @@ Area ShapeLand(Terrain& land) {
   land.Flatten(inGorge(Circle(kCamp, 14.0f)), 7.4f, 6.0f);
   land.Flatten(inGorge(Circle(kYard, 19.0f)), kYardLevel, 7.0f);
   land.Flatten(inGorge(Strip({kShelf + Vec2(-1, -5), kShelf + Vec2(0, 6)}, 11.0f)), 6.0f, 7.5f);
-  land.Flatten(inGorge(Strip({kTerrace + Vec2(-7, -3), kTerrace + Vec2(3, 6)}, 10.0f)), 17.0f, 7.0f);
+  land.Flatten(inGorge(Strip({kTerrace + Vec2(-7, -3), kTerrace + Vec2(3, 6)}, 10.0f)), 17.0f,
+               7.0f);
   for (const Vec2& crater : kCraters)
     land.Flatten(Circle(crater, 0.8f), land.Height(crater) - 0.6f, 2.4f);
 

@@ -21,10 +21,9 @@ Piece StoneWall(float length, float height) {
 /// A herdsman's stone house, shut.
 Piece Bothy() {
   Piece house;
-  house.Solid(
-      Bottomless(ExtrudeSide({{-2, -1}, {2, -1}, {2, 2.3f}, {0, 3.6f}, {-2, 2.3f}}, 5.6f))
-          .Add(Bottomless(Slab({0.8f, 4.6f, 0.9f})).Move(kRight * 2.5f)),
-      kMasonry.Tiled(2.4f));
+  house.Solid(Bottomless(ExtrudeSide({{-2, -1}, {2, -1}, {2, 2.3f}, {0, 3.6f}, {-2, 2.3f}}, 5.6f))
+                  .Add(Bottomless(Slab({0.8f, 4.6f, 0.9f})).Move(kRight * 2.5f)),
+              kMasonry.Tiled(2.4f));
   house.Add(PitchedRoof({6.3f, 4.9f}, 2.15f, 3.75f, 0.12f).Tint(kRustyRoof), kCorrugated);
   house.Add(Panel({1.0f, 1.9f}, {-1.0f, 0.95f, 2.03f}), kPlanks);
   return house.Add(Panel({0.9f, 0.7f}, {1.2f, 1.4f, 2.03f}).Tint(paint::kSoot), kSteel);
@@ -42,9 +41,9 @@ Piece Boom() {
   const Vec3 hinge{-3.2f, 1.0f, 0.3f}, step{0.42f, 0.72f, 0.0f};
   for (int band = -1; band < 6; ++band) {
     const Vec3 from = hinge + step * static_cast<float>(band);
-    boom.Add(Tube({from, from + step}, {0.09f}, 5, false)
-                 .Tint(band % 2 ? paint::kRed : colors::kWhite),
-             kSteel);
+    boom.Add(
+        Tube({from, from + step}, {0.09f}, 5, false).Tint(band % 2 ? paint::kRed : colors::kWhite),
+        kSteel);
   }
   return boom;
 }
@@ -52,8 +51,18 @@ Piece Boom() {
 /// The tunnel's masonry mouth, with the gallery fading into the dark behind a grille.
 Piece Portal() {
   Piece portal;
-  portal.Solid(Extrude({{-7, -1}, {-3, -1}, {-3, 3.2f}, {-2.2f, 4.6f}, {0, 5.4f}, {2.2f, 4.6f},
-                        {3, 3.2f}, {3, -1}, {7, -1}, {6, 6.6f}, {0, 7.8f}, {-6, 6.6f}},
+  portal.Solid(Extrude({{-7, -1},
+                        {-3, -1},
+                        {-3, 3.2f},
+                        {-2.2f, 4.6f},
+                        {0, 5.4f},
+                        {2.2f, 4.6f},
+                        {3, 3.2f},
+                        {3, -1},
+                        {7, -1},
+                        {6, 6.6f},
+                        {0, 7.8f},
+                        {-6, 6.6f}},
                        7.0f),
                kMasonry);
   portal.Add(Bottomless(Slab({1.3f, 7.2f, 0.7f})).Move({4.2f, 0, 3.7f}).MirrorX(), kMasonry);
@@ -176,15 +185,17 @@ void PutCover(Place& place) {
   };
   int n = 0;
   for (const auto& [point, yaw] :
-       {Spot{{-85, -89}, 55}, {{-77.5f, -72.5f}, 50}, {{-64, -71}, 40},  {{-67.5f, -61}, 25},
-        {{-54, -51.5f}, 10},  {{-69, -41}, 140},      {{-62, -33}, 5},   {{-68.5f, -30}, 60},
+       {Spot{{-85, -89}, 55}, {{-77.5f, -72.5f}, 50}, {{-64, -71}, 40},    {{-67.5f, -61}, 25},
+        {{-54, -51.5f}, 10},  {{-69, -41}, 140},      {{-62, -33}, 5},     {{-68.5f, -30}, 60},
         {{-44, -24}, 40},     {{-51, -14}, 55},       {{-35, -10.5f}, 85}, {{-20, -21.5f}, 110},
-        {{-14, -15.5f}, 105}, {{-2, -29}, 100},       {{5, -17.5f}, 90}, {{12, -27}, 80},
-        {{23, -19}, 50},      {{24, -5.5f}, 45},      {{34.5f, -9}, 45}, {{46, 17}, 45},
-        {{54, 11}, 45},       {{60.5f, 28}, 0},       {{50, 53}, 0},     {{58, 53}, 10},
-        {{55.5f, 66}, 35},    {{71, 67.5f}, 55},      {{65.5f, 81}, 170}, {{79, 72.5f}, 60},
-        {{84, 87}, 60},    {{91, 79}, 60}}) {
-    Piece piece = n % 3 == 0 ? StoneWall(3.2f, 1.05f) : n % 3 == 1 ? Sandbags(3.0f) : CrateStack(n / 3);
+        {{-14, -15.5f}, 105}, {{-2, -29}, 100},       {{5, -17.5f}, 90},   {{12, -27}, 80},
+        {{23, -19}, 50},      {{24, -5.5f}, 45},      {{34.5f, -9}, 45},   {{46, 17}, 45},
+        {{54, 11}, 45},       {{60.5f, 28}, 0},       {{50, 53}, 0},       {{58, 53}, 10},
+        {{55.5f, 66}, 35},    {{71, 67.5f}, 55},      {{65.5f, 81}, 170},  {{79, 72.5f}, 60},
+        {{84, 87}, 60},       {{91, 79}, 60}}) {
+    Piece piece = n % 3 == 0   ? StoneWall(3.2f, 1.05f)
+                  : n % 3 == 1 ? Sandbags(3.0f)
+                               : CrateStack(n / 3);
     place.Put(piece.Mark("Cover" + std::to_string(n++), kZero), point, yaw);
   }
 }
