@@ -1,0 +1,17 @@
+// Menu operations that other screens call, until the menu screens that own them are built.
+// Each one moves to its own screen's source file, and this file goes.
+#include "menus/bonus/DailyBonusManager.h"
+#include "menus/hub/GUIManager.h"
+#include "menus/map/LevelManager.h"
+#include "menus/rating/RatePopUpScript.h"
+#include "menus/shop/ShopManagerNew.h"
+namespace game {
+void LevelManager::EnableEndlessTornamentImages() {}
+void GUIManager::GPGSLogin() {}
+void GUIManager::LeaderBoardButton() {}
+void GUIManager::ForceUnlockNextMission() {}
+void ShopManagerNew::DoOnBuyWeaponSkin() {}
+void DailyBonusManager::ClaimBonusFromAd() {}
+bool RatePopUpScript::RatePopupCriteria() { return false; }
+bool RatePopUpScript::CheckAndShowPopup() { return false; }
+}  // namespace game
