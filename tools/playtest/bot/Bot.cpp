@@ -183,6 +183,8 @@ void Bot::Act() {
     legs_.Stand();
   }
   if (fighting) return arms_.Engage(*target_, aimPoint_);
+  // Playing to die, it keeps its eyes on the ground, or automatic fire would fight for it.
+  if (temper_.playsFor == Loss::Death) look = Normalized(Flat(look)) - 2.0f * kUp;
   gaze_.Turn(look);
   if (!target_)
     arms_.Rest(errand_.facing ? std::min(Length(*errand_.facing - me::Eye()),
