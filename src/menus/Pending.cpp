@@ -2,11 +2,9 @@
 // Each one moves to its own screen's source file, and this file goes.
 #include "menus/bonus/DailyBonusManager.h"
 #include "menus/hub/GUIManager.h"
-#include "menus/map/LevelManager.h"
 #include "menus/rating/RatePopUpScript.h"
 #include "menus/shop/ShopManagerNew.h"
 namespace game {
-void LevelManager::EnableEndlessTornamentImages() {}
 void GUIManager::GPGSLogin() {}
 void GUIManager::LeaderBoardButton() {}
 void GUIManager::ForceUnlockNextMission() {}
@@ -14,4 +12,8 @@ void ShopManagerNew::DoOnBuyWeaponSkin() {}
 void DailyBonusManager::ClaimBonusFromAd() {}
 bool RatePopUpScript::RatePopupCriteria() { return false; }
 bool RatePopUpScript::CheckAndShowPopup() { return false; }
+// The map's buttons and its shop shortcut call these. Weak, so that the hub's own win the link.
+[[gnu::weak]] void GUIManager::showWeapons() {}
+[[gnu::weak]] void GUIManager::BackFromMapGui() {}
+[[gnu::weak]] void GUIManager::WatchVideoForMission() {}
 }  // namespace game

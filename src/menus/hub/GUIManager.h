@@ -88,6 +88,7 @@ class GUIManager final : public Component {
   Handle<InputField> additionalStars;
 
   void ForceUnlockNextMission();
+  void WatchVideoForMission();
   void ButtonClick();
   void MissionSelect();
   void GunBuy();
@@ -95,6 +96,7 @@ class GUIManager final : public Component {
   void UpdateQuestsCount();
   void showWeapons();
   void ShowMapGui();
+  void BackFromMapGui();
   void BackFromWeapons();
   void LoginTournamentLeaderboard();
   void GPGSLogin();

@@ -22,6 +22,20 @@ const Recipe kStars("UI/Stars", [] {
       .Fill(star.Grown(3), Color::Hex(0x566879))
       .Fill(star, Downwards(10, kNight, 90, Color::Hex(0x1F2933)))
       .Save("UI/StarEmpty");
+
+  // Three in a row, for a card's stars that fill from the left.
+  Painter row(768, 256, 300.0f);
+  Painter emptyRow(768, 256, 300.0f);
+  for (int i = 0; i < 3; ++i) {
+    const Vec2 center = kCenter + Vec2{100.0f * i, 0.0f};
+    const Figure placed = Star(center, 5, 45, 21.6f);
+    row.Fill(placed.Grown(3.4f), Color::Hex(0x6E3C04));
+    FacetedStar(row, center, 45);
+    emptyRow.Fill(placed.Grown(3), Color::Hex(0x566879))
+        .Fill(placed, Downwards(10, kNight, 90, Color::Hex(0x1F2933)));
+  }
+  row.Save("UI/StarRow");
+  emptyRow.Save("UI/StarRowEmpty");
 });
 
 void Banknote(Painter& painter, Vec2 offset, float turn, float light) {

@@ -2,11 +2,12 @@
 
 #include "content/screens/kit/Controls.h"
 
-// Pictures under "UI/". In colour: Backdrop, Logo, Icon, Cash, Medal, Star, StarEmpty, Blood (a
-// vignette). White, to be tinted: Lock, Disc, Ring, ThinRing, Glow, Rays, Vignette, FadeUp and
-// FadeRight (solid at the bottom, or the left), Stripes, Spinner, Arrow (points up), Marker (a
-// pin), Crosshair, HitMarker, DirectionArc (above its centre: turn the whole picture), Skull, and
-// in "UI/Hud/": Fire, Aim, Reload, Jump, Grenade, Knife, Armor, Goggles, Bullet, Switch, Health.
+// Pictures under "UI/". In colour: Backdrop, Logo, Icon, Cash, Medal, Star, StarEmpty, StarRow and
+// StarRowEmpty (three stars in a row), Blood (a vignette). White, to be tinted: Lock, Disc, Ring,
+// ThinRing, Glow, Rays, Vignette, FadeUp and FadeRight (solid at the bottom, or the left), Stripes,
+// Spinner, Arrow (points up), Marker (a pin), Crosshair, HitMarker, DirectionArc (above its centre:
+// turn the whole picture), Skull, and in "UI/Hud/": Fire, Aim, Reload, Jump, Grenade, Knife, Armor,
+// Goggles, Bullet, Switch, Health.
 namespace game::kit {
 
 struct TitleBar {
