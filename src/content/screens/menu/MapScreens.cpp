@@ -164,8 +164,8 @@ void AddMissionList(Object& lists, LevelManager& map, MissionScrollerMultiple& s
   Object& panel = AddBox(lists, look.name, Fill());
   Object& header = AddBox(panel, "Header", TopStrip(kListHeader));
   AddColor(header, "Tick", Left({0, 0}, {5, 24}), kAmber);
-  AddLabel(header, LeftStrip(170, 16), look.number, kCaption.Tinted(kAmber).Left());
-  AddLabel(header, Fill().Inset(180, 0, 0, 0), look.name, kHeading.Left());
+  AddLabel(header, LeftStrip(130, 16), look.number, kCaption.Tinted(kAmber).Left());
+  AddLabel(header, Fill().Inset(150, 0, 0, 0), look.name, kHeading.Left());
   if (chapter == kEndlessChapter) {
     Object& normal = AddBox(header, "EndlessNormal", RightStrip(520));
     AddLabel(normal, Fill(), "Survive as long as you can", kSmall.Right());
