@@ -142,6 +142,7 @@ class LevelManager final : public Component {
   /// The banner, in a mission list, as the selected chapter's lock says.
   void RefreshChapterLock();
   void RefreshAfterModeChange();
+  Routine FillLoadBar(Handle<Image> bar);
   void ShowTitle(std::string_view term);
 
   int downloadingMission_ = -1;  ///< The mission whose content the download panel fetches.

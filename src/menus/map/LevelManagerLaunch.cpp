@@ -94,14 +94,7 @@ Routine LevelManager::LoadRoutine(int number) {
       card.index < std::ssize(progressBar[card.chapter])) {
     bar = progressBar[card.chapter][card.index];
   }
-  if (bar && bar->object().parent()) bar->object().parent()->SetActive(true);
-  float fill = kLoadStep;
-  while (true) {
-    if (bar) bar->SetFill(fill);
-    co_await Seconds(kLoadStep);
-    if (fill >= 1.0f) break;
-    fill += kLoadStep;
-  }
+  co_await FillLoadBar(bar);
   scene::Load(number == 1 ? scenes::kGameIntro : scenes::kMissionIntro);
   co_await NextFrame();
 }
@@ -111,7 +104,14 @@ Routine LevelManager::LoadRoutineLegendary(int number) {
   if (number >= 1 && number <= std::ssize(progressBarLegendary)) {
     bar = progressBarLegendary[number - 1];
   }
+  co_await FillLoadBar(bar);
+  scene::Load(scenes::kMissionIntro);
+  co_await NextFrame();
+}
+
+Routine LevelManager::FillLoadBar(Handle<Image> bar) {
   if (bar && bar->object().parent()) bar->object().parent()->SetActive(true);
+  // The twentieth step of 0.05 lands just above 1, so the bar is full after twenty waits.
   float fill = kLoadStep;
   while (true) {
     if (bar) bar->SetFill(fill);
@@ -119,8 +119,6 @@ Routine LevelManager::LoadRoutineLegendary(int number) {
     if (fill >= 1.0f) break;
     fill += kLoadStep;
   }
-  scene::Load(scenes::kMissionIntro);
-  co_await NextFrame();
 }
 
 void LevelManager::SetMissionStatement(int number) {

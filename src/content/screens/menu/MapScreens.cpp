@@ -96,6 +96,7 @@ void BuildCard(Object& root) {
 
   card.progressBar = AddBar(root, "Loading", BottomStrip(64, 10).Inset(10, 0));
   Object& track = *card.progressBar->object().parent();
+  track.Require<Image>().color = kSunken;
   AddLabel(track, Fill(), "Loading", kHeading.Shadowed());
   track.SetActive(false);
 
