@@ -11,6 +11,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Pointing.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Ui.h"
@@ -37,6 +38,7 @@ void StepPhysics() {
 
 void Simulate() {
   World::StartPending();
+  physics::PressCollidersUnderPointer();
   StepPhysics();
   World::RunUpdates();
   Scheduler::RunDelayedCalls();
