@@ -94,6 +94,8 @@ class GameController final : public Component {
   Object* SpawnMissionEnemies();
   /// `enemies` is a list of entries of the configuration table.
   Object* spawnEnemies(const Value& enemies);
+  /// One enemy of an entry, configured; the authoring tools place waves with it.
+  Object* SpawnEnemy(const Value& entry) const;
   void AssignEnemyProperties(Object& enemy, const Value& entry) const;
   int GetEndlessWaveStep() const;
   /// The preset of the enemy being spawned.
@@ -148,7 +150,6 @@ class GameController final : public Component {
   bool StartWave(int index, int extraKills);
   void Advance();
   void ShowOptionalWaveObject(int index) const;
-  Object* SpawnEnemy(const Value& entry) const;
   std::string PresetNameOf(const Value& entry) const;
 
   const Value* enemyWaves_ = nullptr;  ///< In the configuration table.

@@ -11,7 +11,9 @@
 
 namespace game {
 
-EmplacedEnemy::EmplacedEnemy() { fireRate = 0.65f; }
+EmplacedEnemy::EmplacedEnemy(EnemyDifficulty difficulty) : enemyDifficulty(difficulty) {
+  fireRate = 0.65f;
+}
 
 void EmplacedEnemy::Start() {
   target = FindPlayer();

@@ -4,6 +4,7 @@
 #include "enemies/damage/KillRecord.h"
 #include "enemies/weapons/EnemyGun.h"
 #include "engine/animation/Animator.h"
+#include "foundation/state/Enumerations.h"
 
 namespace game {
 
@@ -13,8 +14,10 @@ class EmplacedEnemy : public Component, public EnemyGun, public KillRecord {
  public:
   enum class EnemyState { Idle, Attack, Dead };
 
-  EmplacedEnemy();
+  explicit EmplacedEnemy(EnemyDifficulty difficulty);
 
+  /// The preset that an author gave him in a scene; the spawner leaves it.
+  EnemyDifficulty enemyDifficulty;
   float shootRange = 30.0f;
   float rotationSpeed = 3.0f;
   float viewAngle = 360.0f;  ///< Also limits his turning, about world yaw 0.

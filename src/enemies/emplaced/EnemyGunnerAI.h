@@ -7,6 +7,8 @@ namespace game {
 /// The man at a mounted gun, on the ground or on a car. He fires at a steady rate.
 class EnemyGunnerAI final : public EmplacedEnemy {
  public:
+  EnemyGunnerAI() : EmplacedEnemy(EnemyDifficulty::Gunner1) {}
+
   Handle<Object> gunStandBody;
 
  private:

@@ -6,6 +6,9 @@ namespace game {
 
 /// A marksman who takes an uneven time over each shot.
 class EnemySniperAI final : public EmplacedEnemy {
+ public:
+  EnemySniperAI() : EmplacedEnemy(EnemyDifficulty::Sniper1) {}
+
  private:
   void StartShooting() override;
   void DieStats() override;

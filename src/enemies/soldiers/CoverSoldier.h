@@ -2,6 +2,7 @@
 
 #include "enemies/cover/CoverParent.h"
 #include "enemies/soldiers/SoldierAI.h"
+#include "foundation/state/Enumerations.h"
 
 namespace game {
 
@@ -10,10 +11,15 @@ namespace game {
 class CoverSoldier : public SoldierAI {
  public:
   enum class EnemyState { Idle, Attack, CoverMove, Cover, Shoot, CoverShoot, Patrol, StandWatch };
+  /// How he stands at his post; only the authoring tools read it.
+  enum class StaticType { standingShooter, sittingShooter, lyingShooter };
 
   CoverSoldier();
 
   EnemyState enemyState = EnemyState::Idle;
+  /// The preset that an author gave him in a scene; the spawner leaves it.
+  EnemyDifficulty enemyDifficulty = EnemyDifficulty::Cover1;
+  StaticType staticEnemyType = StaticType::standingShooter;
   bool canTakeCover = true;
   /// Bursts each time he pops up; the upper bound is excluded.
   int minBurstsInCover = 1;

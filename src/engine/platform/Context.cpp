@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/core/Strings.h"
+#include "engine/platform/Device.h"
 #include "engine/render/gl/Name.h"
 
 namespace engine::context {
@@ -18,6 +19,8 @@ SDL_Window* window = nullptr;
 SDL_GLContext glContext = nullptr;
 bool visible = false;
 std::string driverName;
+std::string driverVendor;
+std::string driverVersion;
 
 void Close() {
   glFinish();
@@ -52,6 +55,8 @@ void Create(const std::string& title, int width, int height, Uint32 flags) {
                     SDL_GetError()));
   }
   driverName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  driverVendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
+  driverVersion = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   gl::Name::driverRunning = true;
   std::atexit(Close);
 }
@@ -90,3 +95,19 @@ bool IsSoftware() {
 }
 
 }  // namespace engine::context
+
+namespace engine::device {
+
+Graphics DescribeGraphics() {
+  using namespace context;
+  if (driverName.empty()) return {};
+  // The renderer asks for OpenGL ES 3.0, draws on one thread and has a sun shadow map.
+  return {.name = driverName,
+          .vendor = driverVendor,
+          .version = driverVersion,
+          .type = "OpenGLES3",
+          .shaderLevel = 35,
+          .supportsShadows = true};
+}
+
+}  // namespace engine::device

@@ -25,7 +25,20 @@ struct Battery {
   std::string status;   ///< "Unknown", "Charging", "Discharging" or "Full".
 };
 
+/// What draws the pictures; all empty until the drawing has started.
+struct Graphics {
+  std::string name;
+  std::string vendor;
+  std::string version;
+  std::string type;         ///< The interface, "OpenGLES3".
+  int memoryMegabytes = 0;  ///< 0 where the driver does not say.
+  int shaderLevel = 0;      ///< 35 for OpenGL ES 3.0.
+  bool multiThreaded = false;
+  bool supportsShadows = false;
+};
+
 const Facts& Describe();
+Graphics DescribeGraphics();
 Battery ReadBattery();
 
 /// 32 hex digits, drawn at random once for each data folder, so it tells others nothing about the
