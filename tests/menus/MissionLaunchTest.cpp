@@ -102,7 +102,8 @@ TEST_F(MissionLaunchTest, AFinishedDownloadShowsItselfDoneAndLaunches) {
   std::vector<std::string> asked;
   http::SetResponder([&](const http::Request& request) {
     asked.push_back(request.body);
-    return http::Response{.status = 200, .body = "bundle"};
+    return http::Response{.status = 200,
+                          .body = localServices::MakeZip({{"Texts/Briefing.txt", "briefing"}})};
   });
   OpenMenu();
   map().DownloadScene(NumberOf(AllMissions::k_SeaPortFirst));

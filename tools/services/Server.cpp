@@ -25,6 +25,7 @@ Server::Server(const Options& options)
   tournament_.AddRoutes(routes_);
   leaderboard_.AddRoutes(routes_);
   booking_.AddRoutes(routes_);
+  content_.AddRoutes(routes_);
 
   const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
     const std::lock_guard lock(mutex_);
@@ -67,7 +68,9 @@ std::map<std::string, std::string> Server::Settings() const {
           {"booking.webAddress", address()},
           {"booking.authToken", booking_.token},
           {"booking.userId", "1"},
-          {"booking.customerAddressId", "1"}};
+          {"booking.customerAddressId", "1"},
+          {"content.downloadAddress", address() + "/LeaderBoard/downloadFile"},
+          {"content.downloadToken", content_.token}};
 }
 
 void Server::EndTournament() {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "services/BookingService.h"
+#include "services/ContentService.h"
 #include "services/LeaderboardService.h"
 #include "services/TournamentService.h"
 
@@ -35,6 +36,7 @@ class Server {
   TournamentService tournament_;
   LeaderboardService leaderboard_;
   BookingService booking_;
+  ContentService content_;
 
   Routes routes_;
   std::mutex mutex_;

@@ -8,7 +8,7 @@
 #include "engine/ui/text/Text.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
-#include "foundation/startup/LoadLocalGame.h"
+#include "foundation/download/LoadLocalGame.h"
 #include "foundation/tables/MissionDetails.h"
 #include "menus/hub/GUIManager.h"
 #include "menus/map/ChapterButton.h"

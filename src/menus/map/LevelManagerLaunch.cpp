@@ -14,7 +14,7 @@
 #include "foundation/PrefKeys.h"
 #include "foundation/SceneNames.h"
 #include "foundation/SoundSettings.h"
-#include "foundation/startup/ZAV_DownloadingScreen.h"
+#include "foundation/download/ZAV_DownloadingScreen.h"
 #include "foundation/tables/MissionDetails.h"
 #include "menus/hub/GUIManager.h"
 #include "menus/map/LevelManager.h"

@@ -3,7 +3,7 @@
 
 #include "content/screens/menu/MenuScreens.h"
 #include "engine/audio/AudioSource.h"
-#include "foundation/startup/ZAV_DownloadingScreen.h"
+#include "foundation/download/ZAV_DownloadingScreen.h"
 #include "foundation/tables/MissionDetails.h"
 #include "menus/hub/GUIManager.h"
 #include "menus/map/ChapterButton.h"
