@@ -2,6 +2,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "menus/MapTest.h"
+#include "services/ContentService.h"
 
 namespace game {
 namespace {
