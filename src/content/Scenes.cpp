@@ -2,6 +2,7 @@
 
 #include "content/levels/Levels.h"
 #include "content/screens/hud/MissionIntro.h"
+#include "content/screens/legacy/OlderScreens.h"
 #include "content/screens/startup/StartupScenes.h"
 #include "foundation/Common.h"
 #include "foundation/SceneNames.h"
@@ -21,6 +22,9 @@ void RegisterScenes() {
   scene::Register(scenes::kSeaPortDay, BuildSeaPortDayScene);
   scene::Register(scenes::kSeaPortNight, BuildSeaPortNightScene);
   scene::Register(scenes::kMountainPath, BuildMountainScene);
+
+  scene::Register(scenes::kOlderMenu, BuildOlderMenuScene);
+  scene::Register(scenes::kOlderShop, BuildOlderShopScene);
 }
 
 }  // namespace game

@@ -19,5 +19,8 @@ inline constexpr std::string_view kMountainPath = "GamePlay6";
 inline constexpr std::string_view kSeaPortDay = "GamePlay7";
 inline constexpr std::string_view kSeaPortNight = "GamePlay8";
 inline constexpr std::string_view kGameComplete = "GameComplete";
+/// Older screens, which no live scene leads to.
+inline constexpr std::string_view kOlderMenu = "Older Menu";
+inline constexpr std::string_view kOlderShop = "Older Shop";
 
 }  // namespace game::scenes

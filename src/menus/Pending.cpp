@@ -16,4 +16,5 @@ bool RatePopUpScript::CheckAndShowPopup() { return false; }
 [[gnu::weak]] void GUIManager::showWeapons() {}
 [[gnu::weak]] void GUIManager::BackFromMapGui() {}
 [[gnu::weak]] void GUIManager::WatchVideoForMission() {}
+[[gnu::weak]] void GUIManager::ButtonClick() {}
 }  // namespace game
