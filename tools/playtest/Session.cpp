@@ -1,5 +1,6 @@
 #include "playtest/Session.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -38,7 +39,25 @@ void Session::Open(std::string_view sceneName) {
 }
 
 void Session::Step() {
-  runtime::Frame(kFrame);
+  if (!timed) {
+    runtime::Frame(kFrame, draw);
+  } else {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    Clock::time_point drawn = start;
+    Clock::time_point stepped = start;
+    runtime::Frame(kFrame, [&] {
+      stepped = Clock::now();
+      if (draw) draw();
+      drawn = Clock::now();
+    });
+    const auto end = Clock::now();
+    const auto ms = [](auto span) {
+      return std::chrono::duration<double, std::milli>(span).count();
+    };
+    // What comes after the drawing, such as a scene load, is stepping too.
+    timed(ms(stepped - start) + ms(end - drawn), ms(drawn - stepped));
+  }
   if (afterFrame) afterFrame();
 }
 

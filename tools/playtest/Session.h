@@ -44,6 +44,10 @@ class Session {
 
   /// Called after every frame, also those that the hand runs.
   std::function<void()> afterFrame;
+  /// Draws each frame when set, such as render::DrawOffscreen.
+  std::function<void()> draw;
+  /// Told how long each frame took to step and then to draw, in milliseconds.
+  std::function<void(double step, double draw)> timed;
   Hand hand{[this] { Step(); }};
 };
 

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "playtest/bench/Bench.h"
 #include "playtest/mission/Launch.h"
 #include "playtest/mission/MissionRun.h"
 
@@ -47,6 +48,19 @@ void AddMission(CLI::App& app) {
   });
 }
 
+void AddBench(CLI::App& app) {
+  static BenchOptions options;
+  CLI::App& command =
+      *app.add_subcommand("bench", "Replay a fight and measure it; the last line is JSON");
+  command.add_option("--mission", options.mission)->check(CLI::Range(0, kLastMission));
+  command.add_option("--render", options.render, "Draw each frame, at 1280x720")
+      ->check(CLI::IsMember({"none", "low", "high"}));
+  command.add_option("--seconds", options.seconds, "Of game time")
+      ->check(CLI::Range(1.0f, 3600.0f));
+  command.add_option("--seed", options.seed);
+  command.callback([] { fmt::print("{}\n", RunBench(options)); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +69,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   app.option_defaults()->always_capture_default();
   AddMission(app);
+  AddBench(app);
   try {
     app.parse(argc, argv);
     return 0;
