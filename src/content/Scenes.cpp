@@ -19,6 +19,7 @@ void RegisterScenes() {
   scene::Register(scenes::kMissionIntro, BuildMissionIntroScene);
   scene::Register(scenes::kTutorial, BuildTrainingScene);
   scene::Register(scenes::kJungleDay, BuildJungleDayScene);
+  scene::Register(scenes::kJungleNight, BuildJungleNightScene);
   scene::Register(scenes::kSeaPortDay, BuildSeaPortDayScene);
   scene::Register(scenes::kSeaPortNight, BuildSeaPortNightScene);
   scene::Register(scenes::kMountainPath, BuildMountainScene);

@@ -2,6 +2,14 @@
 set(won
   0
   1
+  2
+  7
+  8
+  9
+  16
+  17
+  37
+  38
 )
 
 # The ways to lose, each as "how:mission".

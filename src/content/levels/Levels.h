@@ -5,6 +5,7 @@ namespace game {
 
 void BuildTrainingScene();
 void BuildJungleDayScene();
+void BuildJungleNightScene();
 void BuildSeaPortDayScene();
 void BuildSeaPortNightScene();
 void BuildMountainScene();

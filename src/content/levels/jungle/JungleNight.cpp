@@ -1,0 +1,88 @@
+#include "content/levels/Goals.h"
+#include "content/levels/Levels.h"
+#include "content/levels/jungle/Jungle.h"
+#include "content/prefabs/player/Pickups.h"
+#include "content/prefabs/props/Hazards.h"
+#include "content/prefabs/props/Vehicles.h"
+#include "enemies/vehicles/JeepMoveGetAway.h"
+#include "foundation/Tags.h"
+
+namespace game {
+namespace {
+
+using namespace jungle;
+using enum AllMissions;
+
+constexpr int kRoadMarkers = 24;
+
+/// The road's markers from `first` to `last`, both included; north is 0.
+std::vector<Vec3> Road(const Level& level, int first, int last) {
+  std::vector<Vec3> points;
+  for (int n = first; n <= last; ++n) points.push_back(level.Marker(fmt::format("Road{}", n)));
+  return points;
+}
+
+/// Down from the road to the tent camp with only a knife, to the weapons cached by the tents, and
+/// then to the long rifle under the camouflage net.
+void RaidTheCamp(Level& level) {
+  level.Start(level.Ground(-36, 57));
+  level.Opening(
+      {{{-46, 18, 64}, {-30, 3, 42}}, {{-14, 12, 52}, {-22, 3, 40}}, {{-30, 7, 62}, {-34, 3, 50}}});
+  level.Route(level.Ground({{-24, 30}, {-17, 36}, {-22, 45}, {-32, 33}}));
+  AddWeaponCache(level, {level.Ground(-31.5f, 45), 200.0f});
+  AddRifle(level, level.Ground(-21, 41));
+  BuildMedicBox(level.props, level.Ground(-26, 50), 160.0f);
+  BuildMedicBox(level.props, level.Ground(-17, 32), 250.0f);
+  Barrels(level, {{-15, 37}, {-38, 30}});
+}
+
+/// From the post on the ridge, over the road where the jeep runs into an ambush.
+void CoverTheJeep(Level& level) {
+  TakePost(level, "PostA");
+  level.place.Part("PolyTree").SetTag(tags::kPolyTree);
+  std::vector<Vec3> route = Road(level, 5, 10);
+  route.push_back(level.Ground(-10, 4.5f));
+  AddAmbushedJeep(route, 450.0f);
+  level.WatchingCamera({{-26, 14, -16}, {-12, 1, 4}}, 50.0f);
+  AddExit(level, level.Ground(-16, 0));
+}
+
+/// On the back of a jeep down the whole road, from the north gate to the south gate.
+void RunTheRoad(Level& level) {
+  JeepMoveGetAway& jeep = BuildGetawayJeep(Road(level, 0, kRoadMarkers - 1));
+  level.Start(jeep.object().TransformPoint({0.0f, 0.9f, -1.2f}));
+  // The jeep waits at the tenth marker while the mines ahead of it are shot; the last lies beyond
+  // the wreck, where only the halted jeep sees it.
+  BuildMinefield(level.Ground({{-27, 5.5f}, {-24, 3}, {-25.5f, 7.5f}, {-21, 4.5f}}));
+  Object& roadBlock = level.props.AddChild("Road Block");
+  for (const Vec2& spot : std::vector<Vec2>{{40, 9}, {44, 0}, {52, -2}}) {
+    BuildBarrel(roadBlock, level.Ground(spot.x, spot.y));
+  }
+  level.WaveObject(Level::waves() - 2, roadBlock);
+}
+
+/// In at the stockade's east gate, past guards who see only ahead of them.
+void SlipIntoTheStockade(Level& level) {
+  level.Start(level.Ground(66, -35));
+  level.Route(level.Ground({{46, -50}, {56, -44}, {52, -30}, {46, -24}}));
+  level.Route(level.Ground({{40, -24}, {30, -28}, {24, -36}}));
+  level.Route(level.Ground({{28, -38}, {36, -44}, {40, -34}}));
+  Supply(level, {{62, -30}, {36, -52}});
+  Barrels(level, {{38.5f, -25}, {46, -46}});
+}
+
+}  // namespace
+
+void BuildJungleNightScene() {
+  Level level("Places/JungleNight");
+  PrepareValley(level);
+  level.Build({{k_JungleNight_First, RaidTheCamp},
+               {k_JungleNight_Sniper, CoverTheJeep},
+               {k_JungleNight_Getaway, RunTheRoad},
+               {k_JungleNightStealth_Legendary, SlipIntoTheStockade},
+               {k_JungleNight_Endless, [](Level& level) {
+                  HoldTheValley(level, {44, 8}, 0.0f);
+                }}});
+}
+
+}  // namespace game
