@@ -60,7 +60,7 @@ void BuildJungleDayScene() {
                {k_JungleDay_Hostages, FreeTheCaptives},
                {k_JungleDaySniper_Legendary, SnipeFromTheRidge},
                {k_JungleDay_Endless, [](Level& level) {
-                  HoldTheValley(level, {8, -2}, 0.0f);
+                  HoldTheValley(level, {10, 2}, 0.0f);
                 }}});
 }
 

@@ -22,14 +22,15 @@ std::vector<Vec3> Road(const Level& level, int first, int last) {
   return points;
 }
 
-/// Down from the road to the tent camp with only a knife, to the weapons cached by the tents, and
-/// then to the long rifle under the camouflage net.
+/// Down from the road to the tent camp with only a knife, to the weapons cached by the campfire,
+/// and then to the long rifle under the camouflage net, which a gunner on the tower guards.
 void RaidTheCamp(Level& level) {
   level.Start(level.Ground(-36, 57));
   level.Opening(
       {{{-46, 18, 64}, {-30, 3, 42}}, {{-14, 12, 52}, {-22, 3, 40}}, {{-30, 7, 62}, {-34, 3, 50}}});
   level.Route(level.Ground({{-24, 30}, {-17, 36}, {-22, 45}, {-32, 33}}));
-  AddWeaponCache(level, {level.Ground(-31.5f, 45), 200.0f});
+  // Beyond the guard, who dozes with his back to the road.
+  AddWeaponCache(level, {level.Ground(-26, 39), 200.0f});
   AddRifle(level, level.Ground(-21, 41));
   BuildMedicBox(level.props, level.Ground(-26, 50), 160.0f);
   BuildMedicBox(level.props, level.Ground(-17, 32), 250.0f);
@@ -50,7 +51,7 @@ void CoverTheJeep(Level& level) {
 /// On the back of a jeep down the whole road, from the north gate to the south gate.
 void RunTheRoad(Level& level) {
   JeepMoveGetAway& jeep = BuildGetawayJeep(Road(level, 0, kRoadMarkers - 1));
-  level.Start(jeep.object().TransformPoint({0.0f, 0.9f, -1.2f}));
+  level.Start(jeep.object().TransformPoint({0.0f, 1.0f, -1.6f}));
   // The jeep waits at the tenth marker while the mines ahead of it are shot; the last lies beyond
   // the wreck, where only the halted jeep sees it.
   BuildMinefield(level.Ground({{-27, 5.5f}, {-24, 3}, {-25.5f, 7.5f}, {-21, 4.5f}}));
