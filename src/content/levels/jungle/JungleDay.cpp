@@ -33,7 +33,7 @@ void FreeTheCaptives(Level& level) {
                  {{42, 8, -52}, {44, 1, -41}},
                  {{31, 3.5f, -72}, {33, 1.5f, -52}}});
   level.Route(level.Ground({{28, -38}, {38, -30}, {40, -40}, {32, -42}}));
-  level.Route(level.Ground({{40, -56}, {30, -58}, {22, -52}}));
+  level.Route(level.Ground({{52, -30}, {54, -40}, {48, -47}}));
   const Vec3 safety = level.Ground(29, -64);
   AddHostages(level, {{240.0f, {{{level.Marker("Cage0"), 40.0f}, safety}}},
                       {200.0f, {{{level.Marker("Cage1"), 285.0f}, safety}}}});

@@ -44,7 +44,7 @@ void CoverTheJeep(Level& level) {
   std::vector<Vec3> route = Road(level, 5, 10);
   route.push_back(level.Ground(-10, 4.5f));
   AddAmbushedJeep(route, 450.0f);
-  level.WatchingCamera({{-26, 14, -16}, {-12, 1, 4}}, 50.0f);
+  level.WatchingCamera({{-12, 15, -6}, {-30, 2, 8}}, 50.0f);
   AddExit(level, level.Ground(-16, 0));
 }
 
@@ -68,6 +68,7 @@ void SlipIntoTheStockade(Level& level) {
   level.Route(level.Ground({{46, -50}, {56, -44}, {52, -30}, {46, -24}}));
   level.Route(level.Ground({{40, -24}, {30, -28}, {24, -36}}));
   level.Route(level.Ground({{28, -38}, {36, -44}, {40, -34}}));
+  level.Route(level.Ground({{40, -14}, {34, -12}, {30, -18}}));
   Supply(level, {{62, -30}, {36, -52}});
   Barrels(level, {{38.5f, -25}, {46, -46}});
 }
