@@ -51,7 +51,7 @@ void CoverTheJeep(Level& level) {
 /// On the back of a jeep down the whole road, from the north gate to the south gate.
 void RunTheRoad(Level& level) {
   JeepMoveGetAway& jeep = BuildGetawayJeep(Road(level, 0, kRoadMarkers - 1));
-  level.Start(jeep.object().TransformPoint({0.0f, 1.0f, -1.6f}));
+  level.Start(jeep.object().TransformPoint({0.45f, 1.8f, -1.8f}));
   // The jeep waits at the tenth marker while the mines ahead of it are shot; the last lies beyond
   // the wreck, where only the halted jeep sees it.
   BuildMinefield(level.Ground({{-27, 5.5f}, {-24, 3}, {-25.5f, 7.5f}, {-21, 4.5f}}));
