@@ -1,6 +1,10 @@
 #include <fmt/core.h>
 
+#include "enemies/hazards/MineScript.h"
+#include "enemies/vehicles/JeepMoveGetAway.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "foundation/Layers.h"
 #include "missions/CurrentMission.h"
 #include "missions/MissionTest.h"
 #include "missions/hostages/HostageScript.h"
@@ -124,6 +128,59 @@ TEST_P(MissionScenes, WavesFitTheRules) {
     EXPECT_TRUE(waves >= least && waves <= most)
         << name() << " has " << waves << " waves, but needs " << least << " to " << most;
   }
+}
+
+class Getaway : public MissionTest {};
+
+// The jeep waits at the minefield only while a mine is left. Were every mine shot on the way, it
+// would drive through without a halt, so one must be out of sight until it stands there.
+TEST_F(Getaway, OneMineIsSeenOnlyFromTheJeepsHalt) {
+  // The jeep halts 2 m short of its waypoint, and the rider stands 2 m behind its middle.
+  constexpr float kRiderNearest = 3.0f;
+  constexpr float kRiderFarthest = 4.5f;
+  constexpr float kOnTheWay = kRiderFarthest + 1.0f;
+  constexpr float kStep = 0.5f;
+  constexpr float kEyes[] = {2.6f, 3.2f, 3.8f};
+  Choose(k_JungleNight_Getaway);
+  Open(CurrentMissionScene());
+  Step(3);
+  const auto* jeep = scene::FindFirst<JeepMoveGetAway>();
+  ASSERT_TRUE(jeep);
+  const int halt = JeepMoveGetAway::kMinefieldWaypoint;
+  ASSERT_GT(std::ssize(jeep->waypoints), halt + 1);
+  // Short of the mine, whose own collider is on the world's layer.
+  const auto seen = [](Vec3 from, Vec3 mine) {
+    return !physics::Linecast(from, mine - Normalized(mine - from) * 0.6f, MaskOf(layers::kWorld));
+  };
+  std::vector<Vec3> corners{jeep->object().position()};
+  for (int i = 0; i <= halt; ++i) corners.push_back(jeep->waypoints[i]->position());
+  std::vector<Vec3> way;
+  std::vector<Vec3> stand;
+  for (std::size_t i = 1; i < corners.size(); ++i) {
+    const Vec3 from = corners[i - 1];
+    const float length = Distance(from, corners[i]);
+    const Vec3 ahead = (corners[i] - from) / length;
+    const bool last = i + 1 == corners.size();
+    for (float along = 0.0f; along < length - (last ? kOnTheWay : 0.0f); along += kStep) {
+      way.push_back(from + ahead * along);
+    }
+    if (!last) continue;
+    for (float back = kRiderNearest; back <= kRiderFarthest; back += kStep) {
+      stand.push_back(corners[i] - ahead * back);
+    }
+  }
+  int hidden = 0;
+  for (const MineScript* mine : scene::FindAll<MineScript>()) {
+    const Vec3 spot = mine->object().position();
+    const auto seenFrom = [&](Vec3 ground) {
+      return std::ranges::any_of(kEyes, [&](float eye) { return seen(ground + kUp * eye, spot); });
+    };
+    const bool fromTheHalt = std::ranges::all_of(stand, [&](Vec3 ground) {
+      return std::ranges::all_of(kEyes, [&](float eye) { return seen(ground + kUp * eye, spot); });
+    });
+    hidden += fromTheHalt && std::ranges::none_of(way, seenFrom);
+  }
+  EXPECT_GE(hidden, 1) << "every mine of k_JungleNight_Getaway can be shot before the jeep halts";
 }
 
 INSTANTIATE_TEST_SUITE_P(

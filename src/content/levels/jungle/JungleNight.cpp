@@ -50,13 +50,20 @@ void CoverTheJeep(Level& level) {
 
 /// On the back of a jeep down the whole road, from the north gate to the south gate.
 void RunTheRoad(Level& level) {
-  JeepMoveGetAway& jeep = BuildGetawayJeep(Road(level, 0, kRoadMarkers - 1));
+  // The jeep halts for the minefield at its eleventh point, the marker east of the village; a few
+  // of the markers on straight stretches before it are left out.
+  std::vector<Vec3> route;
+  for (const int marker : {0, 2, 4, 5, 6, 7, 8, 9, 11, 12}) {
+    route.push_back(level.Marker(fmt::format("Road{}", marker)));
+  }
+  std::ranges::copy(Road(level, 13, kRoadMarkers - 1), std::back_inserter(route));
+  JeepMoveGetAway& jeep = BuildGetawayJeep(route);
   level.Start(jeep.object().TransformPoint({0.45f, 1.8f, -1.8f}));
-  // The jeep waits at the tenth marker while the mines ahead of it are shot; the last lies beyond
-  // the wreck, where only the halted jeep sees it.
-  BuildMinefield(level.Ground({{-27, 5.5f}, {-24, 3}, {-25.5f, 7.5f}, {-21, 4.5f}}));
+  // The last mine lies behind the hut south of the road, where only the halted jeep can see it,
+  // so that the jeep always halts.
+  BuildMinefield(level.Ground({{35, 5}, {37.5f, 4.3f}, {36, 6.5f}, {29.9f, -8.2f}}));
   Object& roadBlock = level.props.AddChild("Road Block");
-  for (const Vec2& spot : std::vector<Vec2>{{40, 9}, {44, 0}, {52, -2}}) {
+  for (const Vec2& spot : std::vector<Vec2>{{47, 7}, {38, 11}, {51, 4}}) {
     BuildBarrel(roadBlock, level.Ground(spot.x, spot.y));
   }
   level.WaveObject(Level::waves() - 2, roadBlock);
