@@ -15,6 +15,7 @@ set(won
 # The ways to lose, each as "how:mission".
 set(lost
   death:1
+  ward:8
 )
 
 function(add_played name)
