@@ -183,8 +183,11 @@ void Bot::Act() {
     legs_.Stand();
   }
   if (fighting) return arms_.Engage(*target_, aimPoint_);
-  // Playing to die, it keeps its eyes on the ground, or automatic fire would fight for it.
-  if (temper_.playsFor == Loss::Death) look = Normalized(Flat(look)) - 2.0f * kUp;
+  // Looking at the ground, it gives the gun's automatic fire nothing to lock on to.
+  if (temper_.playsFor == Loss::Death) {
+    const Vec3 ahead = Flat(look) == kZero ? Flat(me::Sight()) : Flat(look);
+    look = Normalized(ahead) + kDown * 1.5f;
+  }
   gaze_.Turn(look);
   if (!target_)
     arms_.Rest(errand_.facing ? std::min(Length(*errand_.facing - me::Eye()),
