@@ -90,7 +90,7 @@ void BuildJungleNightScene() {
                {k_JungleNight_Getaway, RunTheRoad},
                {k_JungleNightStealth_Legendary, SlipIntoTheStockade},
                {k_JungleNight_Endless, [](Level& level) {
-                  HoldTheValley(level, {44, 8}, 0.0f);
+                  HoldTheValley(level, {58, -4}, 0.0f);
                 }}});
 }
 
