@@ -26,7 +26,8 @@ class EscortPace final : public Component {
  private:
   void Update() override {
     const bool won = GUIManagerInGame::KilledAnimals >= GameController::enemiesShouldDie;
-    const int beaten = GameController::instance->currentWaveIndex + won;
+    const int beaten =
+        std::min<int>(GameController::instance->currentWaveIndex + won, stops.size());
     for (int wave = 0; wave < beaten; ++wave) {
       if (stops.at(wave)) stops[wave]->doesMakeStop = false;
     }
