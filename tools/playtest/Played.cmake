@@ -8,8 +8,22 @@ set(won
   9
   16
   17
+  25
+  26
+  27
+  28
+  29
+  30
+  31
+  32
+  33
+  34
+  35
+  36
   37
   38
+  39
+  40
 )
 
 # The ways to lose, each as "how:mission".
