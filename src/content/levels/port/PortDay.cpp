@@ -47,7 +47,7 @@ void GuardTheWarehouse(Level& level) {
   Station(level, level.Floor(-8.7f, 6.4f, 7));
   level.Opening(
       {{{-56, 3, 14}, {-36, 2, -2}}, {{-32, 4, 13}, {-35, 2, -2}}, {{-12, 8.5f, 8}, {-42, 1, 6}}});
-  constexpr float kHits = 400.0f;
+  constexpr float kHits = 600.0f;
   AddProtectedTarget(level, {-36, 1.9f, -2.4f}, {4.2f, 3.8f, 0.6f}, kHits);
   SetOut(level, {.barrels = {{-46, 9}, {-34, 8}, {-49, 2}}});
 }
