@@ -1,24 +1,17 @@
-// Every soldier of the authored waves must stand where he can: riflemen on ground that they can
-// walk to the mission's action from, snipers and gunners on something solid and not inside it. The
-// number of waves must also fit what the mission's rules expect. Failures name the mission.
+// Opens each mission's own scene and checks its waves against it: riflemen stand on the navigation
+// mesh and, where the player walks, can reach him, as he can reach his goals; snipers and gunners
+// stand on something solid and not inside it; presets exist; and the number of waves fits the
+// mission's rules. Failures name the mission.
 #include <fmt/core.h>
 
-#include "content/levels/Place.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
-#include "engine/storage/Plist.h"
-#include "foundation/GameState.h"
-#include "foundation/Layers.h"
-#include "missions/CurrentMission.h"
-#include "support/EngineTest.h"
+#include "missions/MissionTest.h"
 
 namespace game {
 namespace {
 
-using enum AllMissions;
-
 constexpr LayerMask kSolid = MaskOf(layers::kWorld);
-constexpr LayerMask kSolidOrFence = MaskOf(layers::kWorld, layers::kBarrier);
 
 struct WaveCount {
   int least = 1;
@@ -27,35 +20,30 @@ struct WaveCount {
 
 struct Row {
   AllMissions mission;
-  std::string_view place;
-  Vec3 hub;  ///< On the ground, where every walking soldier must be able to go.
   WaveCount waves;
 };
 
-// clang-format off
+using enum AllMissions;
+
 const Row kRows[] = {
-  // One wave for each shipment.
-  {k_SeaPortFirst,            "Places/PortDay",   {6, 0, 0}, {5, 5}},
-  {k_SeaPortSecond,           "Places/PortDay",   {6, 0, 0}},
-  // The rifle shows with the second wave, and the exit with the last.
-  {k_SeaPortCollection,       "Places/PortDay",   {6, 0, 0}, {3}},
-  {k_SeaPortSniper,           "Places/PortDay",   {6, 0, 0}},
-  {k_SeaPortEnemySnipers,     "Places/PortDay",   {6, 0, 0}},
-  {k_SeaPortSniper2,          "Places/PortDay",   {6, 0, 0}},
-  {k_SeaPortEnemyBazookas,    "Places/PortDay",   {6, 0, 0}},
-  {k_SeaPortNight_CarGunners, "Places/PortNight", {6, 0, 0}},
-  // One more than the truck's stops.
-  {k_SeaPortNight_CarProtect, "Places/PortNight", {6, 0, 0}, {6, 6}},
-  {k_SeaPortNight_Flares,     "Places/PortNight", {6, 0, 0}},
-  {k_SeaPortNight_Thunder,    "Places/PortNight", {6, 0, 0}},
-  {k_SeaPortNight_Escape,     "Places/PortNight", {6, 0, 0}, {6, 6}},
-  {k_SeaPort_Endless,         "Places/PortDay",   {6, 0, 0}},
-  {k_SeaPortNight_Endless,    "Places/PortNight", {6, 0, 0}},
+    {k_SeaPortFirst, {5, 5}},  // One wave for each shipment.
+    {k_SeaPortSecond},
+    {k_SeaPortCollection, {3}},  // The rifle shows with the second wave, the exit with the last.
+    {k_SeaPortSniper},
+    {k_SeaPortEnemySnipers},
+    {k_SeaPortSniper2},
+    {k_SeaPortEnemyBazookas},
+    {k_SeaPortNight_CarGunners},
+    {k_SeaPortNight_CarProtect, {6, 6}},  // One more than the truck's stops.
+    {k_SeaPortNight_Flares},
+    {k_SeaPortNight_Thunder},
+    {k_SeaPortNight_Escape, {6, 6}},
+    {k_SeaPort_Endless},
+    {k_SeaPortNight_Endless},
 };
-// clang-format on
 
 /// The largest wave of an endless sector.
-constexpr int kEndlessWave = 6;
+constexpr std::size_t kEndlessWave = 6;
 
 std::string Text(Vec3 point) { return fmt::format("{},{},{}", point.x, point.y, point.z); }
 
@@ -64,28 +52,30 @@ bool Emplaced(std::string_view preset) {
          preset.find("Gunner") != std::string_view::npos;
 }
 
-class WavePlacement : public EngineTest {
- protected:
-  WavePlacement() : configuration_(plist::Load(GameState::kConfigurationResource)) {}
+bool Endless(AllMissions mission) { return mission > k_SeaPortNight_Escape; }
 
-  void Visit(std::string_view path) {
-    if (path == visited_) return;
-    visited_ = path;
-    Open([&] {
-      LoadPlace(scene::Create("Level"), path);
-      scene::Create("Navigation").Add<NavMesh>(kSolidOrFence);
-    });
+class WavePlacement : public MissionTest {
+ protected:
+  void Visit(const Row& row) {
+    Choose(row.mission);
+    Open(GameState::SceneName(NumberOf(row.mission)));
     Step(2);
+    const Vec3 start = game().player1->position();
+    const std::optional<Vec3> ground = navigation::NearestPoint(start, 2.0f);
+    walker_ = MissionSetup::Of(row.mission).fixed ? std::nullopt : ground;
+    if (!MissionSetup::Of(row.mission).fixed) {
+      EXPECT_TRUE(ground) << NameOf(row.mission) << ": the start is off the navigation mesh";
+    }
   }
 
   /// Reports each soldier of a wave who cannot stand where he is put.
-  void CheckWave(const Row& row, const std::string& where, const Value& wave) {
-    const Value& presets = configuration_["TerroristsProperties"];
+  void CheckWave(const Row& row, const std::string& where, const Value& wave) const {
+    const Value& presets = state().allGamesConfiguration["TerroristsProperties"];
     for (std::size_t i = 0; i < wave.items().size(); ++i) {
       const Value& entry = wave.items()[i];
       const std::string who = fmt::format("{} entry {}", where, i);
       const std::string preset = entry["difficulty"].Text();
-      if (!NameIsEndless(row.mission)) {
+      if (!Endless(row.mission)) {
         EXPECT_TRUE(preset == "Custom" ? entry.Has("Custom") : presets.Has(preset))
             << who << ": no preset \"" << preset << "\"";
       }
@@ -100,39 +90,44 @@ class WavePlacement : public EngineTest {
       }
       const std::optional<Vec3> ground = navigation::NearestPoint(at, 1.5f);
       EXPECT_TRUE(ground) << who << ": off the navigation mesh at " << Text(at);
-      if (ground) {
-        EXPECT_TRUE(navigation::FindPath(*ground, row.hub).complete())
-            << who << ": cannot reach the action from " << Text(at);
+      if (ground && walker_) {
+        EXPECT_TRUE(navigation::FindPath(*ground, *walker_).complete())
+            << who << ": cannot reach the player from " << Text(at);
       }
     }
   }
 
-  static bool NameIsEndless(AllMissions mission) { return mission > k_SeaPortNight_Escape; }
-
-  Value configuration_;
-  std::string visited_;
-};
-
-TEST_F(WavePlacement, SoldiersStandWhereTheyCanAndTheWavesFitTheRules) {
-  for (const Row& row : kRows) {
-    Visit(row.place);
-    const std::string name = NameOf(row.mission);
-    const Value& level = configuration_[name];
-    if (NameIsEndless(row.mission)) {
-      const std::vector<Value>& sectors = level["Sectors"].items();
-      EXPECT_GE(sectors.size(), 2u) << name << ": too few sectors";
-      for (std::size_t s = 0; s < sectors.size(); ++s) {
-        const std::vector<Value>& pool = sectors[s]["Terrorists"].items();
-        EXPECT_FALSE(pool.empty()) << name << " sector " << s << ": no waves";
-        for (std::size_t w = 0; w < pool.size(); ++w) {
-          const std::string where = fmt::format("{} sector {} wave {}", name, s, w);
-          EXPECT_GE(pool[w].items().size(), static_cast<std::size_t>(kEndlessWave))
-              << where << ": too small for the endless waves";
-          CheckWave(row, where, pool[w]);
-        }
-      }
-      continue;
+  /// What the waves bring on: the rifle, the exit and the like.
+  void CheckGoals(const Row& row) const {
+    if (!walker_) return;
+    for (std::size_t i = 0; i < game().EnableWithWaveNumber.size(); ++i) {
+      const Object* goal = game().EnableWithWaveNumber[i].get();
+      if (!goal) continue;
+      const std::optional<Vec3> ground = navigation::NearestPoint(goal->position(), 2.0f);
+      EXPECT_TRUE(ground && navigation::FindPath(*walker_, *ground).complete())
+          << NameOf(row.mission) << ": the player cannot reach wave object " << i << " at "
+          << Text(goal->position());
     }
+  }
+
+  void CheckEndless(const Row& row, const Value& level) const {
+    const std::string name = NameOf(row.mission);
+    const std::vector<Value>& sectors = level["Sectors"].items();
+    EXPECT_GE(sectors.size(), 2u) << name << ": too few sectors";
+    for (std::size_t s = 0; s < sectors.size(); ++s) {
+      const std::vector<Value>& pool = sectors[s]["Terrorists"].items();
+      EXPECT_FALSE(pool.empty()) << name << " sector " << s << ": no waves";
+      for (std::size_t w = 0; w < pool.size(); ++w) {
+        const std::string where = fmt::format("{} sector {} wave {}", name, s, w);
+        EXPECT_GE(pool[w].items().size(), kEndlessWave)
+            << where << ": too small for the endless waves";
+        CheckWave(row, where, pool[w]);
+      }
+    }
+  }
+
+  void CheckWaves(const Row& row, const Value& level) const {
+    const std::string name = NameOf(row.mission);
     const std::vector<Value>& waves = level["Terrorists"].items();
     const int count = static_cast<int>(waves.size());
     EXPECT_TRUE(count >= row.waves.least && count <= row.waves.most)
@@ -142,6 +137,23 @@ TEST_F(WavePlacement, SoldiersStandWhereTheyCanAndTheWavesFitTheRules) {
       EXPECT_FALSE(waves[w].items().empty()) << name << " wave " << w << ": empty";
       CheckWave(row, fmt::format("{} wave {}", name, w), waves[w]);
     }
+  }
+
+ private:
+  std::optional<Vec3> walker_;  ///< Where the player starts on foot; none on a post.
+};
+
+TEST_F(WavePlacement, SoldiersAndGoalsStandWhereTheyCanAndTheWavesFitTheRules) {
+  for (const Row& row : kRows) {
+    Visit(row);
+    const Value* level = state().GetLevelData(NameOf(row.mission));
+    ASSERT_TRUE(level) << NameOf(row.mission) << ": no entry in the waves' table";
+    if (Endless(row.mission)) {
+      CheckEndless(row, *level);
+    } else {
+      CheckWaves(row, *level);
+    }
+    CheckGoals(row);
   }
 }
 
