@@ -30,6 +30,7 @@ set(won
 set(lost
   death:1
   ward:8
+  ward:28
 )
 
 function(add_played name)
