@@ -26,6 +26,7 @@ void RegisterScenes() {
 
   scene::Register(scenes::kOlderMenu, BuildOlderMenuScene);
   scene::Register(scenes::kOlderShop, BuildOlderShopScene);
+  scene::Register(scenes::kTunnel, BuildTunnelScene);
 }
 
 }  // namespace game

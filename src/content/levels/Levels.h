@@ -9,5 +9,6 @@ void BuildJungleNightScene();
 void BuildSeaPortDayScene();
 void BuildSeaPortNightScene();
 void BuildMountainScene();
+void BuildTunnelScene();
 
 }  // namespace game
