@@ -29,7 +29,8 @@ class TunnelMissions : public MissionTest {
   std::string Fault(Vec3 point, float slack) const {
     const std::optional<Vec3> ground = navigation::NearestPoint(point, slack + 1.0f);
     if (!ground || Length(Flat(*ground - point)) > slack) return "is off the navigation mesh";
-    if (!navigation::FindPath(start_, *ground).complete()) return "cannot be reached from the start";
+    if (!navigation::FindPath(start_, *ground).complete())
+      return "cannot be reached from the start";
     return {};
   }
 
@@ -60,10 +61,9 @@ class TunnelMissions : public MissionTest {
   Vec3 start_;
 };
 
-constexpr AllMissions kTunnelMissions[] = {AllMissions::k_TunnelBombs, AllMissions::k_TunnelDark,
-                                           AllMissions::k_TunnelHostages_Legendary,
-                                           AllMissions::k_TunnelCollection,
-                                           AllMissions::k_TunnelDestruction};
+constexpr AllMissions kTunnelMissions[] = {
+    AllMissions::k_TunnelBombs, AllMissions::k_TunnelDark, AllMissions::k_TunnelHostages_Legendary,
+    AllMissions::k_TunnelCollection, AllMissions::k_TunnelDestruction};
 
 TEST_F(TunnelMissions, EverySoldierAndGoalCanBeReachedFromTheStart) {
   for (const AllMissions mission : kTunnelMissions) {

@@ -37,8 +37,9 @@ float Worth(AllGuns gun, float distance) {
   const WeaponBehavior& weapon = me::Weapons().Slot(gun);
   if (weapon.melee()) return 0.001f;
   if (Rounds(weapon) == 0) return 0.0f;
+  // Any other shot would raise the alarm.
+  if (Sneaking()) return gun == AllGuns::M1911S ? kInfinity : 0.0f;
   if (distance > weapon.range) return weapon.range / distance;
-  if (gun == AllGuns::M1911S && Sneaking()) return kInfinity;
   const float pellets = Lerp(weapon.projectileCount, 1.0f, distance / weapon.range);
   return weapon.damage * pellets / weapon.fireRate;
 }
@@ -102,6 +103,8 @@ void Arms::Engage(const Target& target, int point) {
   if (point >= std::ssize(points)) return;
   const Vec3 line = points[point] - me::Eye();
   const float distance = Length(line);
+  // Automatic fire would set off a loud gun that the sights cross on the way to the quiet one.
+  if (Sneaking() && !Draw(distance)) return;
   gaze_.Turn(line);
   lastEngaged_ = time::Now();
   if (!Draw(distance)) return;

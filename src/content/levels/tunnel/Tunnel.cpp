@@ -6,8 +6,13 @@
 #include "content/levels/Levels.h"
 #include "content/prefabs/player/Pickups.h"
 #include "content/prefabs/props/Hazards.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/Tags.h"
+#include "player/weapons/PlayerWeapons.h"
 
 namespace game {
 namespace {
@@ -39,6 +44,83 @@ constexpr Vec2 kInMagazine{0.0f, 31.0f};
 
 constexpr Vec2 kExit{1.5f, -54.0f};
 
+/// How bright the mine's surfaces are once the power is cut, and through the goggles.
+constexpr float kPowerCut = 0.14f;
+constexpr float kThroughGoggles = 0.85f;
+/// What is not lit by the bulbs keeps a little of the light from the mouth.
+constexpr float kOtherwiseDark = 0.22f;
+
+SharedMaterial Shaded(const SharedMaterial& look, float brightness) {
+  SharedMaterial copy = Share(*look);
+  copy->color = look->color.Scaled(brightness);
+  copy->emissive = look->emissive.Scaled(brightness);
+  return copy;
+}
+
+/// The bulbs stutter for a moment before the power fails.
+void AddFlicker(MeshRenderer& rock, const SharedMaterial& bulbs, Object& lamps) {
+  std::vector<std::pair<Handle<Light>, float>> lights;
+  for (Light* light : lamps.GetAllInChildren<Light>())
+    lights.emplace_back(*light, light->intensity);
+  const Color glow = bulbs->color;
+  auto& flicker = rock.object().Add<Animator>();
+  flicker.AddState(Clip("Flicker", 0.6f, Wrap::Loop)
+                       .Drive(flicker,
+                              [lights, bulbs, glow](float power) {
+                                bulbs->color = glow.Scaled(power);
+                                for (const auto& [light, intensity] : lights) {
+                                  if (light) light->intensity = intensity * power;
+                                }
+                              },
+                              {{{0.0f, 1.0f},
+                                {0.08f, 0.15f},
+                                {0.14f, 1.0f},
+                                {0.3f, 0.4f},
+                                {0.36f, 1.0f},
+                                {0.5f, 0.1f},
+                                {0.6f, 1.0f}}}));
+  flicker.SetEnabled(false);
+}
+
+/// The goggles' rules change the rock, the timber and the bulbs; whatever else the bulbs lit goes
+/// dark with them here.
+void WireThePower(Level& level) {
+  PlayerWeapons& weapons = level.rig.weapons;
+  MeshRenderer& rock = level.place.Part("Rock").Require<MeshRenderer>();
+  MeshRenderer& timber = level.place.Part("Timber").Require<MeshRenderer>();
+  MeshRenderer& bulbs = level.place.Part("Bulbs").Require<MeshRenderer>();
+  weapons.isTunnel = true;
+  weapons.tunnelGroundMesh = rock;
+  weapons.tunnelWoodMesh = timber;
+  weapons.tunnelLightsMesh = bulbs;
+  weapons.tunnelGround = rock.sharedMaterials().at(0);
+  weapons.tunnelGroundN = Shaded(weapons.tunnelGround, kThroughGoggles);
+  weapons.tunnelGroundDark = Shaded(weapons.tunnelGround, kPowerCut);
+  weapons.tunnelWood = timber.sharedMaterials().at(0);
+  weapons.tunnelWoodN = Shaded(weapons.tunnelWood, kThroughGoggles);
+  weapons.tunnelWoodsDark = Shaded(weapons.tunnelWood, kPowerCut);
+  weapons.tunnelLightsDark = Shaded(bulbs.sharedMaterials().at(0), kPowerCut);
+  Object& lamps = level.place.Part("Lamps");
+  AddFlicker(rock, bulbs.sharedMaterials().at(0), lamps);
+  level.hud.manager.nightVisionButton->SetTag(tags::kNight);
+
+  std::vector<Handle<MeshRenderer>> others;
+  for (MeshRenderer* renderer : level.place.GetAllInChildren<MeshRenderer>()) {
+    if (renderer != &rock && renderer != &timber && renderer != &bulbs)
+      others.emplace_back(*renderer);
+  }
+  weapons.onPowerCut.Add(level.controller, [others, lamps = Handle<Object>(lamps)] {
+    if (lamps) lamps->SetActive(false);
+    for (const Handle<MeshRenderer>& renderer : others) {
+      if (!renderer) continue;
+      std::vector<SharedMaterial> dark;
+      for (const SharedMaterial& look : renderer->sharedMaterials())
+        dark.push_back(Shaded(look, kOtherwiseDark));
+      renderer->SetMaterials(std::move(dark));
+    }
+  });
+}
+
 /// The guard at the mouth falls first; then the charges go off one store after another unless
 /// they are found in time.
 void DefuseTheCharges(Level& level) {
@@ -48,7 +130,7 @@ void DefuseTheCharges(Level& level) {
   level.Route(level.Ground({{-1, -40}, {-0.5f, -30}, {-2, -20}}));
   AddBombs(level, {{100.0f, {At(level, {13.5f, -22.0f}, 200)}},
                    {110.0f, {At(level, {1.0f, 8.5f}, 230), At(level, {-43.5f, 22.5f}, 150)}},
-                   {130.0f, {At(level, {31.0f, 32.5f}, 225), At(level, {2.5f, 27.5f}, 250)}}});
+                   {130.0f, {At(level, {25.5f, 31.5f}, 225), At(level, {2.5f, 27.5f}, 250)}}});
   Barrels(level, {{3.5f, -45.0f}, {3.5f, -2.0f}, {28.0f, 36.5f}});
   Supply(level, {kInCutting, kInFirstStore, kInHub, kInHall});
 }
@@ -56,6 +138,7 @@ void DefuseTheCharges(Level& level) {
 /// The power is cut deep in the hall; the way out runs back through the hub and down the adit.
 void FindTheWayOut(Level& level) {
   level.Start(level.Ground(34.5f, 35.5f));
+  WireThePower(level);
   AddExit(level, level.Ground(kExit.x, kExit.y));
   Barrels(level, {{24.5f, 30.0f}, {-3.5f, -1.0f}, {1.5f, -33.0f}});
   Supply(level, {kInHall, kInHub, kInFirstStore});

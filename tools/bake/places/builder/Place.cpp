@@ -57,6 +57,13 @@ Place& Place::Lay(Piece piece, Vec2 point, float yaw) {
 Place& Place::PutApart(const std::string& name, Piece piece, Vec3 position, float yaw) {
   PutAt(std::move(piece), position, yaw);
   placed_.back().node = name;
+  placed_.back().castsShadow = false;
+  return *this;
+}
+
+Place& Place::PutInNode(const std::string& name, Piece piece, Vec3 position, float yaw) {
+  PutAt(std::move(piece), position, yaw);
+  placed_.back().node = name;
   return *this;
 }
 

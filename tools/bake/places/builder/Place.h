@@ -39,6 +39,8 @@ class Place {
   /// A piece with a node of its own, which the game can hide together with its colliders. It casts
   /// no baked shadow. Pieces given one name share the node.
   Place& PutApart(const std::string& name, Piece piece, Vec3 position, float yaw = 0.0f);
+  /// The same, for scenery that stays but whose look the game changes: it casts its baked shadow.
+  Place& PutInNode(const std::string& name, Piece piece, Vec3 position, float yaw = 0.0f);
   /// A wall or fence along a path and over its slopes, in sections of at most `longest` metres.
   /// `section` makes one of a given length, along x.
   Place& Run(const Path& path, float longest, const std::function<Piece(float)>& section);
@@ -65,6 +67,7 @@ class Place {
     Piece piece;
     Vec3 position;
     std::string node;  ///< Empty for what is merged into chunks.
+    bool castsShadow = true;
   };
   struct Pool {
     Mesh mesh;

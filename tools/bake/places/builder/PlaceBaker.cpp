@@ -73,7 +73,7 @@ class PlaceBaker {
     for (const Place::Placed& item : placed_) {
       for (const Piece::Part& part : item.piece.parts) {
         const bool present = part.form == form || part.form == Form::Always;
-        if (present && item.node.empty()) tracer.Add(part.mesh, part.finish.opacity);
+        if (present && item.castsShadow) tracer.Add(part.mesh, part.finish.opacity);
       }
     }
     return {air_, lamps_, std::move(tracer), place_.terrain_ ? &*place_.terrain_ : nullptr};

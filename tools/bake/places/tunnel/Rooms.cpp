@@ -29,8 +29,7 @@ Piece PowderRack(int seed) {
 
 /// Lamps under a room's roof, on a cable from one side to the other.
 void LightRoom(Place& place, Vec2 from, Vec2 to, float height, float spacing = 5.0f) {
-  place.PutAt(LampString(place.At(from) + kUp * height, place.At(to) + kUp * height, spacing),
-              kZero);
+  HangLamps(place, place.At(from) + kUp * height, place.At(to) + kUp * height, spacing);
 }
 
 }  // namespace
@@ -38,11 +37,12 @@ void LightRoom(Place& place, Vec2 from, Vec2 to, float height, float spacing = 5
 void BuildCutting(Place& place) {
   // Three heavy sets and a lintel frame the mouth of the adit.
   for (int set = 0; set < 3; ++set) {
-    place.Put(
-        Timbering(5.0f, 4.0f).Tint({1.0f - 0.12f * set, 1.0f - 0.12f * set, 1.0f - 0.12f * set}),
-        kPortal + Vec2(0, 1.2f * set));
+    const float shade = 1.0f - 0.12f * set;
+    PutTimber(place, Timbering(5.0f, 4.0f).Tint({shade, shade, shade}),
+              kPortal + Vec2(0, 1.2f * set));
   }
-  place.Put(Piece().Add(Box({7.2f, 0.6f, 0.6f}).Move(kUp * 4.6f).Tint(paint::kDarkWood), kPlanks),
+  PutTimber(place,
+            Piece().Add(Box({7.2f, 0.6f, 0.6f}).Move(kUp * 4.6f).Tint(paint::kDarkWood), kPlanks),
             kPortal + Vec2(0, -0.4f));
   place.Put(Signpost(Sign::Hazard, 2.0f), kPortal + Vec2(3.6f, -1.0f), 200);
   place.Put(Parked(Vehicle::Truck), kCutting + Vec2(-4.3f, 4.0f), 172);
@@ -70,7 +70,7 @@ void BuildFirstStore(Place& place) {
 
 void BuildHub(Place& place) {
   for (const Vec2& corner : Path{{-5.0f, -0.5f}, {5.6f, 9.2f}, {-5.5f, 8.5f}, {5.5f, -1.2f}}) {
-    place.Put(Prop(5.9f), kHub + corner - Vec2(0, 4));
+    PutTimber(place, Prop(5.9f), corner);
   }
   place.Put(MapTable(), kHub + Vec2(-3.0f, 2.6f), 25).Put(RadioSet(), kHub + Vec2(-4.6f, 4.4f), 70);
   place.Put(Generator(), kHub + Vec2(4.4f, 4.6f), 200);
@@ -97,7 +97,8 @@ void BuildHall(Place& place) {
   place.Put(Pallet(), kHall + Vec2(1.5f, 8.0f), 10).Put(Shelves(6), kHall + Vec2(7.3f, 1.0f), 270);
   place.Put(Floodlight(5.5f), kHall + Vec2(6.8f, 8.8f), 225)
       .Put(Floodlight(5.5f), kHall + Vec2(-6.8f, -8.8f), 45);
-  LightRoom(place, kHall + Vec2(-7.0f, 0.5f), kHall + Vec2(7.0f, -0.5f), 6.2f, 4.5f);
+  for (const float z : {-5.5f, 5.5f})
+    LightRoom(place, kHall + Vec2(-7.0f, z + 0.5f), kHall + Vec2(7.0f, z - 0.5f), 5.8f, 4.5f);
 }
 
 void BuildMagazine(Place& place) {

@@ -70,12 +70,13 @@ void Timber(Place& place) {
     if (!gallery.timbered) continue;
     Walk(gallery.path, kTimberStep, [&](Vec2 point, Vec2 direction) {
       if (InRoom(point, 1.5f)) return;
-      place.Put(Timbering(gallery.width - 0.7f, gallery.headroom - 0.75f), point, YawOf(direction));
+      PutTimber(place, Timbering(gallery.width - 0.7f, gallery.headroom - 0.75f), point,
+                YawOf(direction));
     });
   }
 }
 
-void HangLamps(Place& place) {
+void LightGalleries(Place& place) {
   for (const Gallery& gallery : Galleries()) {
     for (std::size_t i = 1; i < gallery.path.size(); ++i) {
       const Vec2 from = gallery.path[i - 1], to = gallery.path[i];
@@ -83,7 +84,7 @@ void HangLamps(Place& place) {
       const auto hook = [&](Vec2 point) {
         return place.At(point + side) + kUp * (gallery.headroom - 0.8f);
       };
-      place.PutAt(LampString(hook(from), hook(to), kLampSpacing), kZero);
+      HangLamps(place, hook(from), hook(to), kLampSpacing);
     }
   }
 }
@@ -144,17 +145,33 @@ Place Layout() {
   BuildHall(place);
   BuildMagazine(place);
   Timber(place);
-  HangLamps(place);
+  LightGalleries(place);
   PutCover(place);
   Scatter(place);
   // Last, because a piece claims the whole box around it.
-  place.PutAt(Cavern(place.terrain(), Plan(), Headroom, kRockColor), kZero);
+  place.PutInNode(kRockNode, Cavern(place.terrain(), Plan(), Headroom, kRockColor), kZero);
   return place;
 }
 
 const Recipe kTunnel("Places/Tunnel", [] { Layout().Bake("Places/Tunnel", air::kUnderground); });
 
 }  // namespace
+
+void PutTimber(Place& place, Piece piece, Vec2 point, float yaw) {
+  // Every form is drawn at any distance, so that the node has a single look to change.
+  for (Piece::Part& part : piece.parts) part.form = Piece::Form::Always;
+  place.PutInNode(kTimberNode, std::move(piece), place.At(point), yaw);
+}
+
+void HangLamps(Place& place, Vec3 from, Vec3 to, float spacing) {
+  Piece string = LampString(from, to, spacing);
+  Piece bulbs;
+  for (const Piece::Part& part : string.parts) {
+    if (part.finish.glows) bulbs.parts.push_back(part);
+  }
+  std::erase_if(string.parts, [](const Piece::Part& part) { return part.finish.glows; });
+  place.PutAt(std::move(string), kZero).PutInNode(kBulbsNode, std::move(bulbs), kZero);
+}
 
 const std::vector<Gallery>& Galleries() {
   static const std::vector<Gallery> galleries = {

@@ -40,6 +40,16 @@ Area Plan();
 float Headroom(Vec2 point);
 float LieOfTheLand(Vec2 point);
 
+/// The nodes whose looks change when the power fails: the rock, the timber and the bulbs.
+inline constexpr const char* kRockNode = "Rock";
+inline constexpr const char* kTimberNode = "Timber";
+inline constexpr const char* kBulbsNode = "Bulbs";
+
+/// Timbering and other woodwork, into the node of its own.
+void PutTimber(Place& place, Piece piece, Vec2 point, float yaw = 0.0f);
+/// A string of lamps, whose bulbs go into the node of their own.
+void HangLamps(Place& place, Vec3 from, Vec3 to, float spacing);
+
 void BuildCutting(Place& place);
 void BuildFirstStore(Place& place);
 void BuildHub(Place& place);
