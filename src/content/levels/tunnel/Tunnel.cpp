@@ -35,7 +35,7 @@ void Barrels(Level& level, const Points& points) {
 Spot At(const Level& level, Vec2 point, float yaw) { return {level.Ground(point.x, point.y), yaw}; }
 
 // Where supplies are left.
-constexpr Vec2 kInCutting{4.5f, -52.5f};
+constexpr Vec2 kInCutting{-1.5f, -56.5f};
 constexpr Vec2 kInFirstStore{14.5f, -24.5f};
 constexpr Vec2 kInHub{-4.5f, 7.0f};
 constexpr Vec2 kInWorkings{-45.5f, 17.0f};
@@ -160,7 +160,7 @@ void FreeTheMiners(Level& level) {
 
 /// Five packages lie in five stores; whoever is still inside when time runs out is found.
 void GatherThePackages(Level& level) {
-  level.Start(level.Ground(4.5f, -56.5f));
+  level.Start(level.Ground(4.0f, -53.0f));
   level.Route(level.Ground({{-12, 5.5f}, {-24, 6.5f}, {-31, 10}}));
   AddPackages(level,
               level.Ground(
@@ -174,7 +174,7 @@ void GatherThePackages(Level& level) {
 /// The signals room, the generators and the radios: wreck all five, then get out before the
 /// reinforcements close the mouth.
 void WreckTheEquipment(Level& level) {
-  level.Start(level.Ground(4.5f, -56.5f));
+  level.Start(level.Ground(2.5f, -57.0f));
   level.Route(level.Ground({{8, 4.5f}, {18, 4}, {28, 7.5f}}));
   constexpr Vec3 kGenerator{1.6f, 1.1f, 0.9f};
   constexpr Vec3 kRadio{1.2f, 1.3f, 0.7f};

@@ -98,7 +98,7 @@ void BuildHall(Place& place) {
   place.Put(Floodlight(5.5f), kHall + Vec2(6.8f, 8.8f), 225)
       .Put(Floodlight(5.5f), kHall + Vec2(-6.8f, -8.8f), 45);
   for (const float z : {-5.5f, 5.5f})
-    LightRoom(place, kHall + Vec2(-7.0f, z + 0.5f), kHall + Vec2(7.0f, z - 0.5f), 5.8f, 4.5f);
+    LightRoom(place, kHall + Vec2(-7.0f, z + 0.5f), kHall + Vec2(7.0f, z - 0.5f), 4.9f, 4.5f);
 }
 
 void BuildMagazine(Place& place) {
