@@ -34,7 +34,10 @@ set(won
 # The ways to lose, each as "how:mission".
 set(lost
   death:1
+  bomb:5
   ward:8
+  hostage:15
+  countdown:21
   ward:28
 )
 
