@@ -23,8 +23,8 @@ shoot 0 JungleDay -10,11,32,23,175
 shoot 1 JungleDay StockadeCover6,190
 shoot 2 Mountain Cover2,9
 shoot 3 Mountain Cover12,-113
-shoot 4 Mountain Cover13,-68
-shoot 5 Mountain Cover15,-51
+shoot 4 Tunnel 10.5,2.1,-20.2,16,118 --add Props/Crate,13.5,0.45,-22,20 --add Props/Bomb,13.5,1.4,-22,20
+shoot 5 Tunnel 34.5,2.2,35.5,4,235
 shoot 6 JungleNight TentCampCover2,180
 shoot 7 JungleNight 30,11,-26,11,-48
 shoot 8 JungleNight Road5,90
@@ -33,13 +33,13 @@ shoot 10 CompoundDay 6,10,-47,15,-9
 shoot 11 CompoundDay -47,10,-28,18,59
 shoot 12 Mountain Cover10,-120
 shoot 13 Mountain Cover8,-85
-shoot 14 Mountain Cover14,-58
+shoot 14 Tunnel -32.5,2.2,10,3,-5
 shoot 15 JungleDay StockadeCover5,20
 shoot 16 JungleNight StockadeCover0,220
 shoot 17 CompoundNight 5,11,17,22,75
 shoot 18 CompoundNight -23,10,34,17,146
-shoot 19 Mountain Cover20,-5
-shoot 20 Mountain Cover4,32
+shoot 19 Tunnel 5,2.6,-2,10,-45 --add Props/Package,-5.5,0.8,2,0
+shoot 20 Tunnel 8.5,2.0,-20.5,8,105 --add Props/RadioSet,14.8,0.5,-23.5,270
 shoot 21 Mountain Cover16,-33
 shoot 22 Mountain Cover13,90
 shoot 23 Mountain Cover0,-31
