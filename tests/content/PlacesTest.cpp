@@ -89,5 +89,21 @@ TEST_F(Places, LampsBurnOnlyAtNight) {
   EXPECT_LT(environment().fogColor.g, dayFog.g);
 }
 
+TEST_F(Places, TheMineIsRockAllRoundAndOverheadButOpenToTheSkyInTheCutting) {
+  Visit("Places/Tunnel");
+  for (const Vec3& inside : {Vec3{0, 2, -25}, Vec3{0, 2, 4}, Vec3{31, 2, 28}, Vec3{-43.5f, 3, 22},
+                             Vec3{2, 2.5f, 29}, Vec3{-20, 2.5f, 44}}) {
+    for (int yaw = 0; yaw < 360; yaw += 5) {
+      const Vec3 outward = Euler(0.0f, yaw, 0.0f) * kForward;
+      EXPECT_TRUE(physics::Raycast(inside, outward, 80.0f, kSolid)) << inside.x << ", " << inside.z;
+    }
+    const auto roof = physics::Raycast(inside, kUp, 20.0f, kSolid);
+    ASSERT_TRUE(roof) << inside.x << ", " << inside.z;
+    EXPECT_LT(roof->distance, 7.0f) << inside.x << ", " << inside.z;
+  }
+  EXPECT_FALSE(physics::Raycast({0, 2, -52}, kUp, 60.0f, kSolid));
+  EXPECT_GT(Light::All().size(), 30u);
+}
+
 }  // namespace
 }  // namespace game
