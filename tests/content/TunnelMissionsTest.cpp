@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/navigation/NavMesh.h"
+#include "foundation/Tags.h"
 #include "missions/MissionTest.h"
 #include "missions/bombs/BombScript.h"
 #include "missions/hostages/HostageScript.h"
@@ -65,7 +66,7 @@ constexpr AllMissions kTunnelMissions[] = {
     AllMissions::k_TunnelBombs, AllMissions::k_TunnelDark, AllMissions::k_TunnelHostages_Legendary,
     AllMissions::k_TunnelCollection, AllMissions::k_TunnelDestruction};
 
-TEST_F(TunnelMissions, EverySoldierAndGoalCanBeReachedFromTheStart) {
+TEST_F(TunnelMissions, SoldiersAndGoalsCanBeReachedAndTheirPresetsAndExitExist) {
   for (const AllMissions mission : kTunnelMissions) {
     Visit(mission);
     const Value& presets = state().allGamesConfiguration["TerroristsProperties"];
@@ -82,6 +83,9 @@ TEST_F(TunnelMissions, EverySoldierAndGoalCanBeReachedFromTheStart) {
       }
       ++wave;
     }
+    // The end rules look up the exit by its tag, and the packages must not carry it.
+    const std::size_t exits = mission == AllMissions::k_TunnelBombs ? 0 : 1;
+    EXPECT_EQ(scene::FindAllWithTag(tags::kCheckpoint).size(), exits) << NameOf(mission);
     for (const auto& [name, position] : Goals()) {
       EXPECT_EQ(Fault(position, kGoalSlack), "")
           << NameOf(mission) << ": the " << name << " at " << position.x << ", " << position.z;
