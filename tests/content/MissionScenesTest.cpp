@@ -5,10 +5,13 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "foundation/Layers.h"
+#include "foundation/Tags.h"
 #include "missions/CurrentMission.h"
 #include "missions/MissionTest.h"
+#include "missions/bombs/BombScript.h"
 #include "missions/hostages/HostageScript.h"
 #include "missions/objectives/Checkpoint.h"
+#include "missions/objectives/DestructibleManager.h"
 #include "player/pickups/AmmoPickup.h"
 #include "player/pickups/TertiaryWeaponPickup.h"
 
@@ -68,6 +71,10 @@ class MissionScenes : public MissionTest, public ::testing::WithParamInterface<A
 };
 
 TEST_P(MissionScenes, SoldiersSpawnOnTheMeshWithPresetsThatExist) {
+  // Elsewhere some keep posts that nobody walks up to.
+  constexpr AllMissions kEveryoneWalkedTo[] = {k_TunnelBombs, k_TunnelDark,
+                                               k_TunnelHostages_Legendary, k_TunnelCollection,
+                                               k_TunnelDestruction};
   const Value& presets = state().allGamesConfiguration["TerroristsProperties"];
   const std::vector<Spawn> spawns = Spawns();
   ASSERT_FALSE(spawns.empty()) << name() << " has no soldiers";
@@ -83,6 +90,11 @@ TEST_P(MissionScenes, SoldiersSpawnOnTheMeshWithPresetsThatExist) {
         << (mesh ? fmt::format(", which passes by ({:.1f}, {:.2f}, {:.1f})", mesh->x, mesh->y,
                                mesh->z)
                  : "");
+    if (mesh && std::ranges::count(kEveryoneWalkedTo, GetParam())) {
+      EXPECT_EQ(navigation::PathStatus(Feet(), *mesh), NavPath::Status::Complete)
+          << name() << ", " << where << ": (" << spot.x << ", " << spot.z
+          << ") cannot be reached from the start";
+    }
   }
 }
 
@@ -98,6 +110,14 @@ TEST_P(MissionScenes, GoalsCanBeReachedFromTheStart) {
   for (const auto* rifle : scene::FindAll<TertiaryWeaponPickup>(Hidden::Include)) {
     goals.emplace_back("the rifle", rifle->object().position());
   }
+  for (const BombScript* bomb : scene::FindAll<BombScript>(Hidden::Include)) {
+    goals.emplace_back("a bomb", bomb->object().position());
+  }
+  if (const auto& targets = DestructibleManager::instance) {
+    for (const Handle<Object>& target : targets->destructibles) {
+      goals.emplace_back("a target", target->position());
+    }
+  }
   // A mission on a vehicle has nowhere to walk to.
   if (MissionIs(k_JungleNight_Getaway)) goals.clear();
   for (const auto& [goal, position] : goals) {
@@ -108,8 +128,12 @@ TEST_P(MissionScenes, GoalsCanBeReachedFromTheStart) {
 }
 
 TEST_P(MissionScenes, WavesFitTheRules) {
-  constexpr WaveCount kCounts[] = {
-      {k_JungleNight_First, 3}, {k_JungleNight_Getaway, 3}, {k_JungleDaySniper_Legendary, 4, 4}};
+  constexpr WaveCount kCounts[] = {{k_JungleNight_First, 3},
+                                   {k_JungleNight_Getaway, 3},
+                                   {k_JungleDaySniper_Legendary, 4, 4},
+                                   {k_TunnelHostages_Legendary, 2, 2},
+                                   {k_TunnelCollection, 3, 3},
+                                   {k_TunnelDestruction, 2, 2}};
   if (game().isEndless) {
     const auto sectors = state().GetEndlessData(name());
     EXPECT_GE(sectors.size(), 2u) << name() << " needs two sectors";
@@ -127,6 +151,18 @@ TEST_P(MissionScenes, WavesFitTheRules) {
     if (!MissionIs(mission)) continue;
     EXPECT_TRUE(waves >= least && waves <= most)
         << name() << " has " << waves << " waves, but needs " << least << " to " << most;
+  }
+}
+
+// The end rules find the exit by its tag, so no other object may carry it.
+TEST_P(MissionScenes, NoMoreThanOneObjectIsTaggedAsTheExit) {
+  constexpr AllMissions kTaggedExits[] = {k_TunnelDark, k_TunnelHostages_Legendary,
+                                          k_TunnelCollection, k_TunnelDestruction,
+                                          k_PathwayDocuments};
+  const std::size_t tagged = scene::FindAllWithTag(tags::kCheckpoint).size();
+  EXPECT_LE(tagged, 1u) << name() << " has " << tagged << " objects tagged as its exit";
+  if (std::ranges::count(kTaggedExits, GetParam())) {
+    EXPECT_EQ(tagged, 1u) << name() << " has no exit tagged for its end rule";
   }
 }
 
@@ -191,6 +227,13 @@ INSTANTIATE_TEST_SUITE_P(
                       AllMissions::k_JungleNightStealth_Legendary, AllMissions::k_JungleDay_Endless,
                       AllMissions::k_JungleNight_Endless),
     [](const auto& info) { return std::string(NameOf(info.param)); });
+
+INSTANTIATE_TEST_SUITE_P(Tunnel, MissionScenes,
+                         ::testing::Values(AllMissions::k_TunnelBombs, AllMissions::k_TunnelDark,
+                                           AllMissions::k_TunnelHostages_Legendary,
+                                           AllMissions::k_TunnelCollection,
+                                           AllMissions::k_TunnelDestruction),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 }  // namespace
 }  // namespace game
