@@ -42,7 +42,8 @@ Routine AssetBundleDownloader::Download() {
   log::Info("WWW is : {}", urlName);
   // The token is the service's password, so the log shows only its place.
   log::Info("JSON QUERY PARAMETERS = {}", Body("...", file));
-  const http::Transfer transfer(http::PostJson(urlName, Body(settings::Get("content.downloadToken"), file),
+  const http::Transfer transfer(http::PostJson(urlName,
+                                               Body(settings::Get("content.downloadToken"), file),
                                                {{"Content-Type", "application/json"}}));
   while (!transfer.done()) {
     progress = transfer.progress();

@@ -8,7 +8,9 @@
 
 namespace game {
 
-std::string ZAV_DownloadingScreen::DefaultAddress() { return settings::Get("content.downloadAddress"); }
+std::string ZAV_DownloadingScreen::DefaultAddress() {
+  return settings::Get("content.downloadAddress");
+}
 
 void ZAV_DownloadingScreen::Subscribe() {
   using Downloader = AssetBundleDownloader;
