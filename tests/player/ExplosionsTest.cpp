@@ -1,6 +1,7 @@
 #include "content/prefabs/player/Grenade.h"
 #include "enemies/damage/CharacterDamage.h"
 #include "engine/physics/RigidBody.h"
+#include "missions/training/TargetAI.h"
 #include "player/RigTest.h"
 #include "player/explosions/GrenadeScript.h"
 #include "player/explosions/Hit.h"
@@ -82,6 +83,23 @@ TEST_F(ExplosionsTest, SoldiersAreHurtInEveryStepByTheKindOfExplosive) {
     ASSERT_TRUE(StepUntil([&] { return explosive.forceTimer < 2.97f; }));
     EXPECT_NEAR(kHealth - soldier->hitPoints, afterTwoSteps, 1.0f);
   }
+}
+
+TEST_F(ExplosionsTest, ATrainingTargetEndsTheBlastAfterItsFirstStep) {
+  Handle<CharacterDamage> soldier;
+  Begin([&] {
+    Object& target = scene::Create("Target", {0.0f, 1.0f, 29.0f});
+    target.Add<TargetAI>();
+    Object& board = target.AddChild("Board").SetLayer(layers::kTarget);
+    board.Add<BoxCollider>(kOne);
+    board.Add<TargetDamage>();
+    soldier = AddSoldier({0.0f, 1.0f, 32.0f});
+  });
+  Handle<GrenadeScript> explosive = SetOff({0.0f, 1.0f, 30.0f});
+  StepFor(1.0f);
+  EXPECT_EQ(kHealth - soldier->hitPoints, 1000.0f) << "struck in the first step only";
+  StepFor(2.5f);
+  EXPECT_FALSE(explosive || scene::Find("Explosion"));
 }
 
 TEST_F(ExplosionsTest, BlastsBreakSceneryButNeverReachTheWorldLayer) {

@@ -250,6 +250,20 @@ TEST_F(LookTest, ASecondFingerTakesOverWithoutAJumpAndAPauseForgetsBoth) {
   EXPECT_EQ(rig->look.rotationX, turned);
 }
 
+TEST_F(LookTest, ACancelledLookFingerIsForgotten) {
+  Begin();
+  thumb.PressAt({900.0f, 400.0f});
+  thumb.MoveTo({910.0f, 400.0f});
+  const float turned = rig->look.rotationX;
+  ASSERT_GT(turned, 0.0f);
+  input::PushReleaseAll();
+  Step(2);
+  EXPECT_FALSE(rig->touchLook.panning);
+  // The stick's finger takes the free id.
+  leftThumb.Drag("Stick", {60.0f, 0.0f});
+  EXPECT_EQ(rig->look.rotationX, turned);
+}
+
 TEST_F(LookTest, TheMouseTurnsEndlesslyAndIsFreedWheneverAPointerIsNeeded) {
   Begin();
   for (int frame = 0; frame < 100; ++frame, Step()) input::PushMouseMove({}, {37.5f, 10.0f});

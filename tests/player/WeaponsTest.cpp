@@ -173,6 +173,16 @@ TEST_F(WeaponsTest, AutoFireShootsEnemiesButNeverAHostageNorWithTheKnife) {
   Hold("Fire");
   StepFor(0.3f);
   EXPECT_EQ(health - dummy->hitPoints, 4.0f * PlayerWeapons::kKnifeDamage);
+
+  // Nor does a weapon without a crosshair, though the lock was taken before it was hidden.
+  rig->weapons.SelectWeaponPrimary();
+  StepFor(1.0f);
+  ASSERT_TRUE(player().autofireTargetLocked);
+  weapon().showAimingCrosshair = false;
+  StepFor(0.2f);
+  const int shots = statistics().shotsFiredCurrentLevel;
+  StepFor(1.0f);
+  EXPECT_EQ(statistics().shotsFiredCurrentLevel, shots);
 }
 
 TEST_F(WeaponsTest, SwitchingGoesRoundAndAbandonsAReload) {
@@ -232,6 +242,14 @@ TEST_F(WeaponsTest, GogglesAndAGrenadeAskedForTogetherLeaveTheWeaponInHand) {
   Hold("Night");
   StepFor(2.5f);
   EXPECT_FALSE(rig->weapons.nightVision->activeSelf());
+  EXPECT_EQ(rig->weapons.currentWeapon, PlayerWeapons::kKnifeSlot);
+
+  // The other way round, the throw goes ahead and the goggles stay off.
+  Hold(Key::G, 0.0f);
+  Hold(Key::N, 0.0f);
+  StepFor(2.5f);
+  EXPECT_FALSE(rig->weapons.nightVision->activeSelf());
+  EXPECT_EQ(prefs::GetInt(keys::kGrenades), 2);
   EXPECT_EQ(rig->weapons.currentWeapon, PlayerWeapons::kKnifeSlot);
 }
 
