@@ -232,24 +232,20 @@ TEST_F(WeaponsTest, UpgradeLevelsStepFromOneBelowTheFirst) {
 TEST_F(WeaponsTest, GogglesAndAGrenadeAskedForTogetherLeaveTheWeaponInHand) {
   state.currentMission = AllMissions::k_JungleNight_First;
   Begin();
-  Hold(Key::N, 0.0f);
-  Hold(Key::G, 0.0f);
-  StepFor(2.5f);
-  EXPECT_TRUE(rig->weapons.nightVision->activeSelf());
-  EXPECT_EQ(prefs::GetInt(keys::kGrenades), 3);
-  EXPECT_EQ(rig->weapons.currentWeapon, PlayerWeapons::kKnifeSlot);
+  // Whichever is asked for first goes ahead, and the other is ignored.
+  for (const auto& [first, second, goggles] :
+       {std::tuple(Key::G, Key::N, false), std::tuple(Key::N, Key::G, true)}) {
+    Hold(first, 0.0f);
+    Hold(second, 0.0f);
+    StepFor(2.5f);
+    EXPECT_EQ(rig->weapons.nightVision->activeSelf(), goggles);
+    EXPECT_EQ(prefs::GetInt(keys::kGrenades), 2);
+    EXPECT_EQ(rig->weapons.currentWeapon, PlayerWeapons::kKnifeSlot);
+  }
 
   Hold("Night");
   StepFor(2.5f);
   EXPECT_FALSE(rig->weapons.nightVision->activeSelf());
-  EXPECT_EQ(rig->weapons.currentWeapon, PlayerWeapons::kKnifeSlot);
-
-  // The other way round, the throw goes ahead and the goggles stay off.
-  Hold(Key::G, 0.0f);
-  Hold(Key::N, 0.0f);
-  StepFor(2.5f);
-  EXPECT_FALSE(rig->weapons.nightVision->activeSelf());
-  EXPECT_EQ(prefs::GetInt(keys::kGrenades), 2);
   EXPECT_EQ(rig->weapons.currentWeapon, PlayerWeapons::kKnifeSlot);
 }
 
