@@ -20,6 +20,8 @@ void RegisterScenes() {
   scene::Register(scenes::kTutorial, BuildTrainingScene);
   scene::Register(scenes::kJungleDay, BuildJungleDayScene);
   scene::Register(scenes::kJungleNight, BuildJungleNightScene);
+  scene::Register(scenes::kCompoundDay, BuildCompoundDayScene);
+  scene::Register(scenes::kCompoundNight, BuildCompoundNightScene);
   scene::Register(scenes::kSeaPortDay, BuildSeaPortDayScene);
   scene::Register(scenes::kSeaPortNight, BuildSeaPortNightScene);
   scene::Register(scenes::kMountainPath, BuildMountainScene);

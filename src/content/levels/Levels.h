@@ -6,6 +6,8 @@ namespace game {
 void BuildTrainingScene();
 void BuildJungleDayScene();
 void BuildJungleNightScene();
+void BuildCompoundDayScene();
+void BuildCompoundNightScene();
 void BuildSeaPortDayScene();
 void BuildSeaPortNightScene();
 void BuildMountainScene();
