@@ -48,7 +48,9 @@ set(lost
   death:1
   bomb:5
   ward:8
+  boss:10
   hostage:15
+  hostage:18
   countdown:21
   ward:28
 )
