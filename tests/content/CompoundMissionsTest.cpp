@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "enemies/boss/BossAI.h"
+#include "enemies/damage/CharacterDamage.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "missions/MissionTest.h"
@@ -97,6 +98,43 @@ INSTANTIATE_TEST_SUITE_P(, CompoundMissions,
                                            AllMissions::k_CompoundNight_StealthHostage,
                                            AllMissions::k_CompoundNight_Documents),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
+
+class LeaderChase : public MissionTest {
+ protected:
+  void SetUp() override {
+    Choose(k_CompoundNight_Boss);
+    Open(GameState::SceneName(k_CompoundNight_Boss));
+    Step(2);
+  }
+};
+
+TEST_F(LeaderChase, TheSouthGateHoldsThePlayerUntilTheLeaderReachesIt) {
+  ASSERT_TRUE(StepUntil([] { return hud().gamePlayPanelObj->active(); }, 15.0f));
+  const auto walkSouth = [this] {
+    GoTo({1.0f, 0.0f, -41.0f});
+    AimAt({1.0f, 1.5f, -60.0f});
+    input::PushKey(Key::W, true);
+    StepFor(2.0f);
+    input::PushKey(Key::W, false);
+    Step();
+    return game().player1->position().z;
+  };
+  EXPECT_GT(walkSouth(), -44.0f);
+  scene::Find("EnemyBossPrefab")->SetPosition(Vec3{0.0f, 0.0f, -40.5f});
+  Step(3);
+  EXPECT_LT(walkSouth(), -46.0f);
+}
+
+TEST_F(LeaderChase, TheSouthGateOpensWhenTheLeaderFallsBeforeIt) {
+  ASSERT_TRUE(StepUntil([] { return hud().gamePlayPanelObj->active(); }, 15.0f));
+  Object& gate = *scene::Find("Portcullis");
+  EXPECT_TRUE(gate.activeSelf());
+  scene::Find("EnemyBossPrefab")
+      ->Require<CharacterDamage>()
+      .ApplyDamage(1000.0f, kForward, kZero, false);
+  StepFor(1.0f);
+  EXPECT_FALSE(gate.activeSelf());
+}
 
 }  // namespace
 }  // namespace game

@@ -8,10 +8,12 @@
 #include "content/prefabs/player/Pickups.h"
 #include "content/prefabs/props/Hazards.h"
 #include "enemies/boss/BossAI.h"
+#include "enemies/damage/CharacterDamage.h"
 #include "enemies/routes/AutoWayPoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
 #include "foundation/Layers.h"
+#include "missions/CurrentMission.h"
 
 namespace game {
 namespace {
@@ -23,6 +25,21 @@ struct Stores {
   Points ammunition;  ///< Every second box also holds grenades.
   Points medicine;
   Points barrels;
+};
+
+/// Lifts the gate when the leader falls before he reaches it, so that the road beyond stays open to
+/// the fight that waits there.
+class OpensWhenHeFalls final : public Component {
+ public:
+  Handle<CharacterDamage> leader;
+  Handle<Object> gate;
+
+ private:
+  void Update() override {
+    if (leader && leader->hitPoints > 0.0f) return;
+    Hide(gate);
+    Remove();
+  }
 };
 
 /// On the upper town's level, which the roofs of the lower town reach too.
@@ -97,6 +114,9 @@ void CatchTheLeader(Level& level) {
       {{{30, 12, 18}, {21, 0, -8}}, {{36, 9, 34}, {24, 3, 8}}, {{42, 4.7f, 44}, {32, 4, 27}}});
   Object& gate = AddPortcullis(level, level.Ground(0, -44), 0.0f);
   AddWaveGate(level, {level.Floor(0, 0, -40.5f), 0.0f}, 5.0f, &gate);
+  auto& lift = level.props.Add<OpensWhenHeFalls>();
+  lift.leader = boss.object().Require<CharacterDamage>();
+  lift.gate = gate;
   level.Route(Upper(level, {{16, 24}, {30, 24}, {30, 14}}));
   SetOut(level, {.ammunition = {{36, 36}, {13, -10}, {8, -52}},
                  .medicine = {{33, 33}, {24, -14}, {-4, -34}, {-6, -58}},
