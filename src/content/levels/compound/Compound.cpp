@@ -4,9 +4,8 @@
 // east gate at (46, -20), and the roads run out from them to the south and the east.
 #include "content/levels/Goals.h"
 #include "content/levels/Levels.h"
+#include "content/levels/Stores.h"
 #include "content/prefabs/enemies/Enemies.h"
-#include "content/prefabs/player/Pickups.h"
-#include "content/prefabs/props/Hazards.h"
 #include "enemies/boss/BossAI.h"
 #include "enemies/damage/CharacterDamage.h"
 #include "enemies/routes/AutoWayPoint.h"
@@ -19,13 +18,6 @@ namespace game {
 namespace {
 
 using enum AllMissions;
-using Points = std::vector<Vec2>;
-
-struct Stores {
-  Points ammunition;  ///< Every second box also holds grenades.
-  Points medicine;
-  Points barrels;
-};
 
 /// Lifts the gate when the leader falls before he reaches it, so that the road beyond stays open to
 /// the fight that waits there.
@@ -41,22 +33,6 @@ class OpensWhenHeFalls final : public Component {
     Remove();
   }
 };
-
-/// On the upper town's level, which the roofs of the lower town reach too.
-std::vector<Vec3> Upper(const Level& level, const Points& points) {
-  std::vector<Vec3> found;
-  for (const Vec2& point : points) found.push_back(level.Floor(point.x, 3.0f, point.y));
-  return found;
-}
-
-void SetOut(Level& level, const Stores& stores) {
-  bool grenades = false;
-  for (const Vec3& spot : level.Ground(stores.ammunition)) {
-    BuildAmmoBox(level.props, spot, 90.0f, std::exchange(grenades, !grenades));
-  }
-  for (const Vec3& spot : level.Ground(stores.medicine)) BuildMedicBox(level.props, spot, 90.0f);
-  for (const Vec3& spot : level.Ground(stores.barrels)) BuildBarrel(level.props, spot);
-}
 
 /// The iron gate in an arch 4 to 5 m wide, which the rules lift.
 Object& AddPortcullis(Level& level, Vec3 position, float yaw) {
@@ -86,7 +62,7 @@ void SilenceTheGuns(Level& level) {
 /// Held in the citadel while bombers come up from the prison and then the lower town.
 void HoldTheCitadel(Level& level) {
   level.Start(level.Floor(23, 3, 31), 180.0f);
-  level.Route(Upper(level, {{-10, 22}, {-4, 12}, {-14, 8}}));
+  level.Route(level.Ground({{-10, 22}, {-4, 12}, {-14, 8}}));
   SetOut(level, {.ammunition = {{29, 32}, {16, 14}, {32, 9}},
                  .medicine = {{17, 32}, {38, 24}, {9, 23}},
                  .barrels = {{12, 9}, {36, 14}, {6, 30}}});
@@ -117,7 +93,7 @@ void CatchTheLeader(Level& level) {
   auto& lift = level.props.Add<OpensWhenHeFalls>();
   lift.leader = boss.object().Require<CharacterDamage>();
   lift.gate = gate;
-  level.Route(Upper(level, {{16, 24}, {30, 24}, {30, 14}}));
+  level.Route(level.Ground({{16, 24}, {30, 24}, {30, 14}}));
   SetOut(level, {.ammunition = {{36, 36}, {13, -10}, {8, -52}},
                  .medicine = {{33, 33}, {24, -14}, {-4, -34}, {-6, -58}},
                  .barrels = {{12, 12}, {-6, -28}, {12, -63}}});
