@@ -87,7 +87,7 @@ void CatchTheLeader(Level& level) {
   BossAI& boss = BuildBoss(level.Ground(21, -8), *BuildRoute(9, escape).at(0), 220.0f);
   boss.object().SetRotation(Euler(0.0f, 225.0f, 0.0f));
   level.Opening(
-      {{{30, 12, 18}, {21, 0, -8}}, {{36, 9, 34}, {24, 3, 8}}, {{42, 4.7f, 44}, {32, 4, 27}}});
+      {{{34, 14, -2}, {21, 0, -8}}, {{36, 10, 12}, {22, 3, 6}}, {{42, 4.7f, 44}, {32, 4, 27}}});
   Object& gate = AddPortcullis(level, level.Ground(0, -44), 0.0f);
   AddWaveGate(level, {level.Floor(0, 0, -40.5f), 0.0f}, 5.0f, &gate);
   auto& lift = level.props.Add<OpensWhenHeFalls>();
