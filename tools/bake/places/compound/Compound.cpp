@@ -144,6 +144,8 @@ Place Layout() {
   Terrain land(256.0f, LieOfTheLand, kSand);
   const std::vector<Area> ways = ShapeLand(land);
   Place place(std::move(land));
+  // The town is small enough to be seen whole from most places, so its small things go early.
+  place.detailDistance = 26.0f;
   for (const Area& way : ways) place.Claim(way);
   place.Water(kOasis, Vec2(20.0f), kOasisLevel, Color::Hex(0x3C8480));
   BuildWalls(place);
