@@ -78,12 +78,13 @@ TEST_P(CompoundMissions, EveryGoalCanBeReachedFromTheStart) {
   }
   for (const BossAI* boss : scene::FindAll<BossAI>(Hidden::Include)) {
     goals.emplace_back("the leader", boss->object().position());
-    for (const AutoWayPoint* point = boss->firstWayPoint.get(); point;
-         point = point->isLast() ? nullptr : point->FindConnected(point->waypointNumber + 1)) {
-      goals.emplace_back(fmt::format("the leader's way point {}", point->waypointNumber),
-                         point->object().position());
-    }
   }
+  for (const AutoWayPoint* point : scene::FindAll<AutoWayPoint>(Hidden::Include)) {
+    goals.emplace_back(
+        fmt::format("point {} of route {}", point->waypointNumber, point->waypointGroup),
+        point->object().position());
+  }
+  ASSERT_FALSE(goals.empty()) << Name() << " has neither goals nor routes";
   for (const auto& [goal, position] : goals) {
     EXPECT_TRUE(navigation::FindPath(StartOfPlay(), position).complete())
         << Name() << ": " << goal << " at " << position.x << ", " << position.z
