@@ -100,7 +100,8 @@ void CatchTheLeader(Level& level) {
 }
 
 /// Into the prison yard from the north for the first captive, then down to the depot for the
-/// second.
+/// second. An alarm sends the guard nearest a captive to shoot him, unless that guard holds a post,
+/// so each captive has a posted guard beside him and the patrols keep over 20 m away.
 void FreeThePrisoners(Level& level) {
   level.Start(level.Floor(-40, 3, 43));
   level.Route(level.Ground({{-40, 28}, {-40, 14}, {-36, 8}}));
