@@ -235,5 +235,13 @@ INSTANTIATE_TEST_SUITE_P(Tunnel, MissionScenes,
                                            AllMissions::k_TunnelDestruction),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
+INSTANTIATE_TEST_SUITE_P(
+    Mountain, MissionScenes,
+    ::testing::Values(AllMissions::k_PathwayToTunnel_Part1, AllMissions::k_PathwayToTunnel_Part2,
+                      AllMissions::k_PathwayBackwards_Part1, AllMissions::k_PathwayBackwards_Part2,
+                      AllMissions::k_PathwayRescue_Hostage, AllMissions::k_PathwayDocuments,
+                      AllMissions::k_PathwayBlockage),
+    [](const auto& info) { return std::string(NameOf(info.param)); });
+
 }  // namespace
 }  // namespace game
