@@ -52,7 +52,10 @@ TEST_F(CoverTest, TheNearestFreeSpotOnHisSideIsChosen) {
     for (const Vec3& at : {Vec3(-5, 0, 12), Vec3(3, 0, 13), Vec3(0, 0, 18), Vec3(8, 0, 3)}) {
       spots.emplace_back(AddSandbags(level, at));
     }
+    // Listed by the scene and tagged as well.
+    scene::FindFirst<CoverPointsManager>()->coverPoints.push_back(spots[0]);
   });
+  EXPECT_EQ(CoverPointsManager::instance->coverPoints.size(), spots.size());
   const auto choice = [] {
     return CoverPointsManager::instance->CoverValidAndAvailable({0, 1, 15}, kUp, 15.0f);
   };

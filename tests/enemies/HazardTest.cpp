@@ -7,6 +7,7 @@
 #include "enemies/hazards/BreakableObject.h"
 #include "enemies/hazards/DestructableObject.h"
 #include "enemies/hazards/LandMineManager.h"
+#include "enemies/hazards/MineScript.h"
 #include "enemies/props/Ambush.h"
 #include "enemies/props/AppleFall.h"
 #include "enemies/props/Zones.h"
@@ -64,10 +65,20 @@ TEST_F(HazardTest, ALandMineGoesOffUnderfootExceptInTheGetaway) {
                                                {AllMissions::k_PathwayToTunnel_Part1, 1}};
   for (const auto& [mission, left] : cases) {
     OpenArena([](Object&) { BuildMinefield({{0, 0, 3}, {20, 0, 3}}); }, mission);
+    const std::vector<MineScript*> found = scene::FindAll<MineScript>();
+    const std::vector<Handle<MineScript>> mines(found.begin(), found.end());
     WalkForward(4.0f);
     StepFor(0.5f);
     EXPECT_EQ(LandMineManager::instance->totalMines, left);
     EXPECT_EQ(Harm() > 0.0f, left == 1);
+    // Shots at mines that are gone, or twice at one, count nothing more.
+    for (int round = 0; round < 2; ++round) {
+      for (const Handle<MineScript>& mine : mines) {
+        if (mine) mine->ForceExplode();
+      }
+    }
+    StepFor(0.5f);
+    EXPECT_EQ(LandMineManager::instance->totalMines, 0);
   }
 }
 
@@ -84,18 +95,24 @@ TEST_F(HazardTest, AProximityMineSensesThePlayerAndIsThenRemoved) {
 }
 
 TEST_F(HazardTest, AGasCylindersBlastFadesWithDistanceAndStopsAtWalls) {
-  Handle<Object> cylinder;
-  OpenArena([&](Object& level) {
-    cylinder = BuildGasCylinder(level, {0, 0, 60});
-    AddWall({-2, 0, 60}, {0.5f, 3, 4});
-  });
-  const auto& exposed = Spawn(kRifleman, {5, 0, 60}).object().Require<CharacterDamage>();
-  const auto& sheltered = Spawn(kRifleman, {-4, 0, 60}).object().Require<CharacterDamage>();
-  Step();
-  DamageExplosive(*cylinder, 100.0f);
-  StepFor(0.3f);
-  EXPECT_NEAR(exposed.hitPoints, 100.0f - 200.0f * 2.0f / 7.0f, 5.0f);
-  EXPECT_EQ(sheltered.hitPoints, 100.0f);
+  // Heard or not, the blast is dealt before the cylinder goes.
+  for (const int soundFx : {keys::kOff, keys::kOn}) {
+    Handle<Object> cylinder;
+    OpenArena([&](Object& level) {
+      cylinder = BuildGasCylinder(level, {0, 0, 60});
+      AddWall({-2, 0, 60}, {0.5f, 3, 4});
+    });
+    prefs::SetInt(keys::kSoundFx, soundFx);
+    const auto& exposed = Spawn(kRifleman, {5, 0, 60}).object().Require<CharacterDamage>();
+    const auto& sheltered = Spawn(kRifleman, {-4, 0, 60}).object().Require<CharacterDamage>();
+    Step();
+    DamageExplosive(*cylinder, 100.0f);
+    StepFor(0.3f);
+    EXPECT_NEAR(exposed.hitPoints, 100.0f - 200.0f * 2.0f / 7.0f, 5.0f) << soundFx;
+    EXPECT_EQ(sheltered.hitPoints, 100.0f);
+    EXPECT_EQ(cylinder && cylinder->Require<AudioSource>().IsPlaying(), soundFx == keys::kOn);
+    EXPECT_TRUE(StepUntil([&] { return !cylinder; }));
+  }
 }
 
 TEST_F(HazardTest, ADemolitionTargetCollapsesInFlames) {

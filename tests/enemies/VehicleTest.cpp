@@ -87,13 +87,17 @@ TEST_F(VehicleTest, TheSimpleDriverFollowsItsNodes) {
   std::tie(engine.wheelFL, engine.wheelFR, engine.wheelRL, engine.wheelRR) =
       std::tuple_cat(driver.WheelColliders);
   engine.path = scene::Create("Path");
-  for (const Vec3& node : {Vec3(6, 1, 45), Vec3(-6, 1, 70), kZero})
+  // The first node is where it stands, which gives no direction to steer in.
+  for (const Vec3& node : {car.position(), Vec3(6, 1, 45), Vec3(-6, 1, 70), kZero})
     engine.path->AddChild("Node", node);
   engine.centerOfMass = driver.centerOfMass;
   engine.frontSensorPosition.z = 2.6f;
   engine.maxMotorTorque = 600.0f;
   engine.maxSpeed = 15.0f;
-  EXPECT_TRUE(StepUntil([&] { return engine.currentNode == 2; }, 25.0f));
+  EXPECT_EQ(SteerShare(car, car.position()), 0.0f);
+  Step();
+  EXPECT_TRUE(std::isfinite(engine.wheelFL->steerAngle));
+  EXPECT_TRUE(StepUntil([&] { return engine.currentNode == 3; }, 25.0f));
 }
 
 TEST_F(VehicleTest, TheTargetJeepBecomesATargetOnArrival) {

@@ -1,0 +1,192 @@
+// Times the game's frame, without drawing, with a number of soldiers fighting the player on an
+// open field with a few walls, and prints one JSON line per count. Each count runs in a process
+// of its own, since the game keeps statics.
+//
+//   enemy-bench [--seconds S] [--counts 0,10,20,30,60]
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "content/prefabs/enemies/Enemies.h"
+#include "content/prefabs/player/PlayerRig.h"
+#include "content/screens/startup/Managers.h"
+#include "enemies/damage/CharacterDamage.h"
+#include "enemies/soldiers/SoldierAI.h"
+#include "enemies/weapons/NPCAttack.h"
+#include "engine/Runtime.h"
+#include "engine/core/Calendar.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/platform/Device.h"
+#include "engine/storage/Prefs.h"
+#include "foundation/GameState.h"
+#include "foundation/Layers.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/statistics/GameStatisticsManager.h"
+#include "player/character/FPSPlayer.h"
+#include "support/Arena.h"
+
+namespace game {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kWarmUp = 3.0f;
+constexpr float kHealth = 1e5f;
+/// Riflemen of four presets and cover soldiers of three, in turn.
+constexpr int kKinds[] = {0, 1, 2, 4, 8, 9, 10};
+
+struct Result {
+  int soldiers = 0;
+  int alive = 0;     ///< At the end.
+  int shooters = 0;  ///< Soldiers who fired during the measured time.
+  int tracers = 0;
+  double harm = 0.0;  ///< Dealt to the player during the measured time.
+  std::vector<double> frames;
+};
+
+double Mean(const std::vector<double>& values) {
+  return values.empty() ? 0.0
+                        : std::accumulate(values.begin(), values.end(), 0.0) /
+                              static_cast<double>(values.size());
+}
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0.0;
+  std::ranges::sort(values);
+  return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+void Furnish(int soldiers) {
+  if (!GameStatisticsManager::instance) Instantiate(ManagersPrefab());
+  Object& ground = AddGround(160, layers::kWorld);
+  ground.Add<NavMesh>(MaskOf(layers::kWorld, layers::kExplosive));
+  BuildPlayer();
+  BuildEnemyServices();
+  // Walls to run round and to lose sight behind.
+  for (int i = 0; i < 6; ++i) {
+    const Quat turn = AngleAxis(60.0f * static_cast<float>(i) + 30.0f, kUp);
+    AddBlock(turn * Vec3(0, 1.5f, 16), {5, 3, 0.8f}, layers::kWorld, turn);
+  }
+  // A ring of soldiers, two deep, facing the player in the middle.
+  for (int i = 0; i < soldiers; ++i) {
+    const float yaw = 360.0f * static_cast<float>(i) / static_cast<float>(std::max(soldiers, 1));
+    const Vec3 at = AngleAxis(yaw, kUp) * Vec3(0, 0, i % 2 == 0 ? 24.0f : 28.0f);
+    Object& root = Instantiate(EnemyTemplates().at(kKinds[i % std::size(kKinds)]), at,
+                               LookRotation(Flat(-at)));
+    if (auto* damage = root.Get<CharacterDamage>()) damage->hitPoints = kHealth;
+    root.GetInChildren<SoldierAI>()->SetTarget(tags::kPlayer, true);
+  }
+}
+
+Result Run(int soldiers, float seconds) {
+  const std::string data = std::filesystem::temp_directory_path() / "iron-meadows-bench-XXXXXX";
+  std::string folder = data;
+  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
+  log::SetPrintLevel(log::Level::Error);
+  calendar::Set({2025, 6, 10, 12});
+  device::SetLanguage("English");
+  runtime::Start({.dataFolder = folder, .seed = 7});
+  GameState::GetInstance().currentMission = AllMissions::k_JungleDay_Easy;
+  scene::Register("Bench", [soldiers] { Furnish(soldiers); });
+  scene::Load("Bench");
+  runtime::LoadRequestedScene();
+  prefs::SetInt(keys::kAutoFire, 0);
+
+  FPSPlayer* player = scene::FindFirst<FPSPlayer>();
+  double harm = 0.0;
+  const auto keepAlive = [&] {
+    if (!player) return;
+    harm += kHealth - player->hitPoints;
+    player->hitPoints = player->maximumHitPoints = kHealth;
+  };
+  const auto tracers = [] {
+    std::vector<int> fired;
+    for (const NPCAttack* gun : scene::FindAll<NPCAttack>()) fired.push_back(gun->bulletCounter);
+    return fired;
+  };
+  for (int i = 0; i < RoundToInt(kWarmUp / kFrame); ++i) {
+    keepAlive();
+    runtime::Frame(kFrame);
+  }
+  keepAlive();
+  harm = 0.0;
+  const std::vector<int> before = tracers();
+  Result result{soldiers};
+  using Clock = std::chrono::steady_clock;
+  for (int i = 0; i < RoundToInt(seconds / kFrame); ++i) {
+    keepAlive();
+    const auto start = Clock::now();
+    runtime::Frame(kFrame);
+    result.frames.push_back(
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  keepAlive();
+  result.harm = harm;
+  result.alive = static_cast<int>(SoldierAI::All().size());
+  const std::vector<int> after = tracers();
+  for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+    result.tracers += after[i] - before[i];
+    result.shooters += after[i] > before[i] ? 1 : 0;
+  }
+  runtime::Stop();
+  std::filesystem::remove_all(folder);
+  return result;
+}
+
+std::vector<int> ParseCounts(const std::string& text) {
+  std::vector<int> counts;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t comma = std::min(text.find(',', at), text.size());
+    counts.push_back(std::stoi(text.substr(at, comma - at)));
+    at = comma + 1;
+  }
+  return counts;
+}
+
+}  // namespace
+}  // namespace game
+
+int main(int argc, char** argv) {
+  float seconds = 20.0f;
+  std::vector<int> counts{0, 10, 20, 30, 60};
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    if (option == "--seconds") {
+      seconds = std::stof(argv[i + 1]);
+    } else if (option == "--counts") {
+      counts = game::ParseCounts(argv[i + 1]);
+    } else {
+      fmt::print(stderr, "usage: enemy-bench [--seconds S] [--counts 0,10,20,30]\n");
+      return 2;
+    }
+  }
+  for (const int soldiers : counts) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0) return 1;
+    if (child == 0) {
+      const game::Result result = game::Run(soldiers, seconds);
+      fmt::print(
+          R"({{"soldiers":{},"alive":{},"shooters":{},"tracers":{},"harm":{:.0f},"frames":{},)"
+          R"("ms_mean":{:.3f},"ms_median":{:.3f},"ms_p99":{:.3f}}})"
+          "\n",
+          result.soldiers, result.alive, result.shooters, result.tracers, result.harm,
+          result.frames.size(), game::Mean(result.frames), game::Percentile(result.frames, 0.5),
+          game::Percentile(result.frames, 0.99));
+      std::fflush(stdout);
+      std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+  }
+  return 0;
+}
