@@ -20,6 +20,7 @@
 #include "content/prefabs/player/PlayerRig.h"
 #include "content/screens/startup/Managers.h"
 #include "enemies/damage/CharacterDamage.h"
+#include "enemies/routes/RouteWalker.h"
 #include "enemies/soldiers/SoldierAI.h"
 #include "enemies/weapons/NPCAttack.h"
 #include "engine/Runtime.h"
@@ -48,7 +49,8 @@ struct Result {
   int alive = 0;     ///< At the end.
   int shooters = 0;  ///< Soldiers who fired during the measured time.
   int tracers = 0;
-  double harm = 0.0;  ///< Dealt to the player during the measured time.
+  double harm = 0.0;     ///< Dealt to the player during the measured time.
+  float closest = 0.0f;  ///< The least distance between two soldiers at the end, flat.
   std::vector<double> frames;
 };
 
@@ -82,6 +84,8 @@ void Furnish(int soldiers) {
     Object& root = Instantiate(EnemyTemplates().at(kKinds[i % std::size(kKinds)]), at,
                                LookRotation(Flat(-at)));
     if (auto* damage = root.Get<CharacterDamage>()) damage->hitPoints = kHealth;
+    // Ordered to attack at once, as the waves of the later missions are.
+    if (auto* walker = root.Get<RouteWalker>()) walker->doPatrol = false;
     root.GetInChildren<SoldierAI>()->SetTarget(tags::kPlayer, true);
   }
 }
@@ -130,7 +134,15 @@ Result Run(int soldiers, float seconds) {
   }
   keepAlive();
   result.harm = harm;
-  result.alive = static_cast<int>(SoldierAI::All().size());
+  const std::vector<SoldierAI*> standing = SoldierAI::All();
+  result.alive = static_cast<int>(standing.size());
+  result.closest = standing.size() < 2 ? 0.0f : kInfinity;
+  for (std::size_t i = 0; i < standing.size(); ++i) {
+    for (std::size_t j = i + 1; j < standing.size(); ++j) {
+      const Vec3 apart = standing[i]->object().position() - standing[j]->object().position();
+      result.closest = std::min(result.closest, Length(Flat(apart)));
+    }
+  }
   const std::vector<int> after = tracers();
   for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
     result.tracers += after[i] - before[i];
@@ -175,12 +187,13 @@ int main(int argc, char** argv) {
     if (child == 0) {
       const game::Result result = game::Run(soldiers, seconds);
       fmt::print(
-          R"({{"soldiers":{},"alive":{},"shooters":{},"tracers":{},"harm":{:.0f},"frames":{},)"
+          R"({{"soldiers":{},"alive":{},"closest_m":{:.2f},"shooters":{},"tracers":{},"harm":{:.0f},)"
+          R"("frames":{},)"
           R"("ms_mean":{:.3f},"ms_median":{:.3f},"ms_p99":{:.3f}}})"
           "\n",
-          result.soldiers, result.alive, result.shooters, result.tracers, result.harm,
-          result.frames.size(), game::Mean(result.frames), game::Percentile(result.frames, 0.5),
-          game::Percentile(result.frames, 0.99));
+          result.soldiers, result.alive, result.closest, result.shooters, result.tracers,
+          result.harm, result.frames.size(), game::Mean(result.frames),
+          game::Percentile(result.frames, 0.5), game::Percentile(result.frames, 0.99));
       std::fflush(stdout);
       std::_Exit(0);
     }
