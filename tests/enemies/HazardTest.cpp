@@ -58,6 +58,16 @@ TEST_F(HazardTest, ABarrelHurtsThePlayerOnceByHisDistance) {
   barrel->ApplyDamage(150.0f);
   StepFor(4.0f);
   EXPECT_NEAR(Harm(), kHealth * 2.0f / 5.08f, 10.0f);
+
+  // One without a group of its own has no cover to take away.
+  OpenArena([&](Object& level) {
+    barrel = BuildBarrel(level, {0, 0, 5}).GetInChildren<BreakableObject>();
+    barrel->object().SetParent(nullptr);
+  });
+  barrel->ApplyDamage(150.0f);
+  StepFor(4.0f);
+  EXPECT_FALSE(barrel);
+  EXPECT_NEAR(Harm(), kHealth * 2.0f / 5.08f, 10.0f);
 }
 
 TEST_F(HazardTest, ALandMineGoesOffUnderfootExceptInTheGetaway) {
