@@ -1,6 +1,7 @@
 #include "ads/AdsManager_QMX.h"
 #include "content/Scenes.h"
 #include "content/screens/startup/Fader.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Files.h"
@@ -10,6 +11,7 @@
 #include "foundation/PrefKeys.h"
 #include "foundation/SceneNames.h"
 #include "foundation/startup/IntroManager.h"
+#include "foundation/startup/LoadingScreenManager.h"
 #include "foundation/startup/ZAV_LoadingScreenVideo.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 #include "online/analytics/TimeEvents.h"
@@ -88,6 +90,36 @@ TEST_F(StartupTest, TheEndingReturnsToTheSplash) {
   EXPECT_FALSE(Reaches(scenes::kSplash, 20.0f));
   EXPECT_TRUE(Reaches(scenes::kSplash, 5.0f));
   EXPECT_EQ(scene::CurrentIndex(), 0);
+}
+
+TEST_F(StartupTest, AStoryWithoutSoundOrLoadingPicturesStillRuns) {
+  Handle<IntroManager> story;
+  Handle<Image> loading;
+  Open([&] {
+    Object& root = scene::Create("Story");
+    story = root.Add<IntroManager>();
+    story->skipBtn = root.AddChild("Skip");
+    story->skipBtn->Add<Animator>();
+    for (const char* name : {"First", "Second"}) {
+      Object& picture = root.AddChild(name);
+      picture.Add<Animator>();
+      story->animationObjects.emplace_back(picture);
+    }
+    story->animationObjects.back()->SetActive(false);
+    story->panelAnimator = root.AddChild("Closing").Add<Animator>();
+    story->panelAnimator->SetEnabled(false);
+
+    Object& screen = scene::Create("Loading");
+    loading = screen.Add<Image>(Sprite("Story/Stills/Valley"));
+    screen.Add<LoadingScreenManager>().loading = loading;
+  });
+  Step();
+  EXPECT_EQ(loading->sprite, Sprite("Story/Stills/Valley"));
+  story->AnimateNextObject();
+  EXPECT_TRUE(story->animationObjects.back()->active());
+  story->AnimateNextObject();
+  EXPECT_TRUE(story->panelAnimator->enabled());
+  EXPECT_FALSE(story->animationObjects.front()->Require<Animator>().enabled());
 }
 
 TEST_F(StartupTest, EachScenesFaderTakesItsTime) {

@@ -1,10 +1,18 @@
 #include "content/screens/startup/Managers.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Strings.h"
+#include "engine/net/Http.h"
+#include "engine/services/LocalGamesServices.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/statistics/GameStatisticsManager.h"
+#include "foundation/tables/MissionDetails.h"
+#include "missions/GUIManagerInGame.h"
+#include "missions/GameController.h"
+#include "online/platform/GooglePlayServicesManager.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -52,6 +60,18 @@ TEST_F(StatisticsTest, OnlyTheFirstRunGrantsAnything) {
   EXPECT_EQ(prefs::GetInt(keys::kGrenades), 0);
 }
 
+TEST_F(StatisticsTest, ASuccessPaysWhatTheMissionTableSays) {
+  const auto& missions = MissionDetails::GetInstance().missionsList;
+  ASSERT_EQ(stats().missionCashOnSuccess.size(), missions.size());
+  ASSERT_EQ(stats().missionCashOnFail.size(), missions.size());
+  for (const MissionDetails::Mission& mission : missions) {
+    EXPECT_EQ(stats().missionCashOnSuccess[mission.missionIndex], mission.reward) << mission.title;
+    EXPECT_LT(stats().missionCashOnFail[mission.missionIndex], mission.reward);
+  }
+  EXPECT_FALSE(stats().killPointsObj->activeSelf());
+  EXPECT_FALSE(stats().killPointsHeadObj->activeSelf());
+}
+
 TEST_F(StatisticsTest, EachModeKeepsItsOwnTotalsAcrossARestart) {
   Play({3, 1, 7, 3, 42.9f, 60.5f});
   stats().UpdateCurrentLevelStatsToTotalStats();
@@ -70,6 +90,75 @@ TEST_F(StatisticsTest, EachModeKeepsItsOwnTotalsAcrossARestart) {
   EXPECT_EQ(stats().accuracyLegendary, 90);
   EXPECT_EQ(stats().longestShotDistanceLegendary, 80);
   EXPECT_EQ(prefs::GetInt("StatstotalheadKillsLegendary"), 4);
+}
+
+TEST_F(StatisticsTest, TheBoardsHearTheHeroicTotalsWhicheverModeWasPlayed) {
+  const LocalGamesServices& games = LocalGamesServices::Get();
+  scene::Create("Services").Add<GooglePlayServicesManager>();
+  LocalGamesServices::Get().SignIn({});
+  for (const auto& [key, value] : {std::pair{"StatstotalKills", 50},
+                                   {"StatstotalheadKills", 49},
+                                   {"StatstotalShotsFired", 7},
+                                   {"StatstotalShotsHitEnemy", 3},
+                                   {"StatslongestShotDistance", 30}}) {
+    prefs::SetInt(key, value);
+  }
+  prefs::SetFloat("StatstotalTimePlayed", 22.5f);
+  stats().LoadStats();
+  GameState::GetInstance().currentGameMode = "Legendary";
+  Play({3, 1, 4, 2, 80.5f, 10.0f});
+  stats().UpdateCurrentLevelStatsToTotalStats();
+  Step(2);
+
+  EXPECT_EQ(stats().totalKillsLegendary, 3);
+  EXPECT_EQ(stats().totalKills, 50);
+  EXPECT_EQ(games.BestScore("timePlayed"), 22500);
+  EXPECT_EQ(games.BestScore("accuracy"), 4200);
+  EXPECT_EQ(games.BestScore("longestShot"), 30);
+  EXPECT_EQ(games.BestScore("headshots"), 49);
+  EXPECT_EQ(games.BestScore("totalKills"), 50);
+  EXPECT_EQ(games.Progress("kills50"), 100.0);
+  EXPECT_EQ(games.Progress("kills100"), 0.0);
+  EXPECT_EQ(games.Progress("headshots50"), 0.0);
+}
+
+TEST_F(StatisticsTest, AnEndlessMissionAddsToTheJoinedTournament) {
+  // Stand-ins that never wake: the figures read only these two fields.
+  Object& mission = scene::Create("Mission").SetActive(false);
+  GameController::instance = mission.Add<GameController>();
+  GUIManagerInGame::instance = mission.Add<GUIManagerInGame>();
+  GameController::instance->isEndless = true;
+  GUIManagerInGame::instance->stateGame = GUIManagerInGame::SUCCESS;
+  settings::Set("tournament.address", "https://tournament.example");
+  std::string pushed;
+  http::SetResponder([&](const http::Request& request) {
+    pushed = request.url;
+    return http::Response{200, "{}"};
+  });
+  prefs::SetString("TournamentID", "T7");
+  prefs::SetInt("T7StatstotalKills", 10);
+  prefs::SetInt("T7StatslongestShotDistance", 60);
+  prefs::SetInt(keys::kCurrentLevel, 38);
+
+  Play({3, 1, 9, 4, 44.9f, 61.9f});
+  stats().TournamentSaveStats();
+  Play({2, 2, 2, 2, 70.2f, 30.5f});
+  GUIManagerInGame::instance->stateGame = GUIManagerInGame::FAILED;
+  stats().TournamentSaveStats();
+  Step(2);
+
+  EXPECT_EQ(prefs::GetInt("T7StatstotalKills"), 15);
+  EXPECT_EQ(prefs::GetInt("T7StatstotalShotsFired"), 11);
+  EXPECT_EQ(prefs::GetInt("T7StatslongestShotDistance"), 70);
+  EXPECT_EQ(prefs::GetInt("T7StatstotalTimePlayed"), 91);
+  EXPECT_TRUE(strings::Contains(pushed, "ttlKills=15&ttlHeadShots=3&ttlShotsFired=11")) << pushed;
+  EXPECT_TRUE(strings::Contains(pushed, "longestShortDist=70&ttlTimePlayed=91&levelNo=0"))
+      << pushed;
+  EXPECT_TRUE(Logged("levelNo=38"));
+
+  GameController::instance->isEndless = false;
+  stats().TournamentSaveStats();
+  EXPECT_EQ(prefs::GetInt("T7StatstotalKills"), 15);
 }
 
 TEST_F(StatisticsTest, StarsRoundToEvenAndNeedAKillAndAShot) {

@@ -4,6 +4,7 @@
 #include "engine/storage/Plist.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/graphics/Sprite.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/tables/MissionDetails.h"
@@ -58,6 +59,7 @@ TEST_F(TablesTest, ShippedWeaponsCanAllBeBoughtUpgradedAndHandedOut) {
 TEST_F(TablesTest, ShippedMissionsAreInOrderTranslatedAndInThreeChapters) {
   const LocalizationTable& terms = GameState::GetInstance().allLocalizationData;
   const MissionDetails& table = MissionDetails::GetInstance();
+  const std::vector<Sprite> pictures = Sprite::Sheet("Missions/Maps1");
   ASSERT_EQ(table.missionsList.size(), 40u);
   for (const MissionDetails::Mission& mission : table.missionsList) {
     SCOPED_TRACE(mission.title);
@@ -66,13 +68,22 @@ TEST_F(TablesTest, ShippedMissionsAreInOrderTranslatedAndInThreeChapters) {
     EXPECT_EQ(table.GetSequenceNumber(chapter, index), mission.missionIndex);
     EXPECT_GT(mission.playerHealth, 0);
     EXPECT_EQ(mission.videoName, "");
+    EXPECT_TRUE(mission.SpriteNo >= 0 && mission.SpriteNo < std::ssize(pictures));
+    EXPECT_EQ(mission.reward, 65 + 5 * mission.missionIndex) << "what a success pays";
     EXPECT_TRUE(terms.Find(mission.title));
     EXPECT_TRUE(terms.Find(mission.description));
   }
+  ASSERT_EQ(table.chaptersList.size(), 3u);
+  EXPECT_EQ(table.chaptersList[0].size(), 24u);
+  EXPECT_EQ(table.chaptersList[1].size(), 12u);
+  EXPECT_EQ(table.chaptersList[2].size(), 4u);
   EXPECT_EQ(table.GetSequenceNumber(1, 0), 24);
   EXPECT_EQ(table.GetSequenceNumber(2, 0), 36);
   ASSERT_EQ(table.starsQualificationsList.size(), 3u);
   EXPECT_EQ(table.starsQualificationsList[0], 0);
+  // Fair play earns a star or two a mission, and stars count in one mode only.
+  EXPECT_LE(table.starsQualificationsList[1], 24);
+  EXPECT_LE(table.starsQualificationsList[2], 36);
   EXPECT_EQ(table.missionsList[6].imageFileName, "SL_07");
   EXPECT_EQ(table.missionsList[31].latLong, "32° 22\" N, 69° 21\" E");
 }
@@ -161,6 +172,33 @@ TEST_F(TablesTest, GameStateRestoresWeaponsAndCountsTheCampaignStarsOfItsMode) {
   EXPECT_EQ(GameState::GetIndex(AllGuns::M1911S), 0);
   EXPECT_EQ(Parse<AllMissions>("k_None"), AllMissions::k_None);
   EXPECT_EQ(NameOf(static_cast<AllGuns>(21)), "21");
+}
+
+TEST_F(TablesTest, AFreshStateAndTheKindsOfEachMission) {
+  GameState& state = GameState::GetInstance();
+  EXPECT_EQ(state.primaryWeapon, AllGuns::Mp5);
+  EXPECT_EQ(state.currentWeapon, AllGuns::Knife);
+  EXPECT_EQ(state.currentGameMode, "Heroic");
+  EXPECT_EQ(state.currentMission, AllMissions::k_CompoundNight_Documents);
+  EXPECT_EQ(state.MissionName(AllMissions::k_JungleDay_Easy), "not available");
+
+  // The names of 32 to 40 say night, and yet only these play in the dark.
+  const std::set<int> night{5, 6, 7, 8, 9, 10, 15, 17, 18, 19, 20, 21};
+  const std::set<int> hostages{2, 15, 18, 22};
+  const std::set<int> stealth{15, 18, 22};
+  for (int mission = 0; mission <= 40; ++mission) {
+    SCOPED_TRACE(mission);
+    state.currentMission = static_cast<AllMissions>(mission);
+    EXPECT_EQ(state.IsNightMission(), night.contains(mission));
+    EXPECT_EQ(state.IsHostageMission(), hostages.contains(mission));
+    EXPECT_EQ(state.IsHostageStealthMission(), stealth.contains(mission));
+  }
+  for (const AllGuns gun :
+       {AllGuns::Unarmed, AllGuns::M4_2, AllGuns::M1911S, AllGuns::Knife, AllGuns::Sniper_1}) {
+    state.currentWeapon = gun;
+    EXPECT_EQ(state.AutoFireValid(), gun != AllGuns::Knife && gun != AllGuns::Sniper_1);
+    EXPECT_EQ(state.CurrentWeaponIsSniper(), gun == AllGuns::Sniper_1);
+  }
 }
 
 }  // namespace
