@@ -89,6 +89,20 @@ int DebugStars() {
   return stars.value_or(0);
 }
 
+/// A part that is missing or no number counts as 0, and clears `sound`.
+Vec3 ReadVector3(std::string_view text, bool& sound) {
+  std::vector<std::string> parts = strings::Split(text, ',');
+  parts.resize(3);
+  Vec3 vector;
+  sound = true;
+  for (int axis = 0; axis < 3; ++axis) {
+    const std::optional<float> number = strings::ParseFloat(parts[axis]);
+    vector[axis] = number.value_or(0.0f);
+    sound = sound && number;
+  }
+  return vector;
+}
+
 std::string BundleHash(std::string_view kind, int mission, int lastMission) {
   const std::string fallback =
       settings::Get("content.fallbackHash", "00000000000000000000000000000001");
@@ -136,7 +150,12 @@ std::vector<GameState::SectorData> GameState::GetEndlessData(std::string_view mi
   std::vector<SectorData> sectors;
   for (const Value& sector : level.List("Sectors").items()) {
     if (sector.IsDictionary()) {
-      sectors.push_back({ParseVector3(sector["cornerPosition"].Text()), sector.Find("Terrorists")});
+      const std::string corner = sector["cornerPosition"].Text();
+      bool sound = true;
+      sectors.push_back({ReadVector3(corner, sound), sector.Find("Terrorists")});
+      if (!sound) {
+        level.Reject("cornerPosition", fmt::format("is not three numbers: \"{}\"", corner));
+      }
     } else {
       level.Reject("Sectors", "holds something other than a dictionary");
     }
@@ -145,15 +164,8 @@ std::vector<GameState::SectorData> GameState::GetEndlessData(std::string_view mi
 }
 
 Vec3 GameState::ParseVector3(std::string_view text) {
-  std::vector<std::string> parts = strings::Split(text, ',');
-  parts.resize(3);
-  Vec3 vector;
   bool sound = true;
-  for (int axis = 0; axis < 3; ++axis) {
-    const std::optional<float> number = strings::ParseFloat(parts[axis]);
-    vector[axis] = number.value_or(0.0f);
-    sound = sound && number;
-  }
+  const Vec3 vector = ReadVector3(text, sound);
   if (!sound) log::Error("{}: \"{}\" is not three numbers", kConfigurationResource, text);
   return vector;
 }

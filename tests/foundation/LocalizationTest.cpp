@@ -42,16 +42,14 @@ TEST_F(LocalizationTest, LookUpIgnoresCaseAndFullStopsAndFallsBackOnTheTerm) {
       "x,\"Allez, vi\\te\",Go. Now.\n\r"
       "x,Second,go now\r"
       ",Dropped,Gone\n"
-      "x,007,Agent");
+      "x,007,Agent\n"
+      "x,Douze,12");
   const struct {
     const char *term, *language, *text;
-  } cases[] = {{"GO NOW", "French", "Allez, vite"},
-               {"Go. Now.", "English", "Go Now"},
-               {"Go. Now.", "German", "Go. Now."},
-               {"No row.", "English", "No row."},
-               {"Gone", "French", "Gone"},
-               {"Agent", "French", "007"},
-               {"", "French", ""}};
+  } cases[] = {{"GO NOW", "French", "Allez, vite"}, {"Go. Now.", "English", "Go Now"},
+               {"Go. Now.", "German", "Go. Now."},  {"No row.", "English", "No row."},
+               {"Gone", "French", "Gone"},          {"Agent", "French", "007"},
+               {"12", "French", "Douze"},           {"", "French", ""}};
   for (const auto& [term, language, text] : cases) {
     EXPECT_EQ(state.GetLocalizedString(term, language), text);
   }

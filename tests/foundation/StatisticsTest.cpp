@@ -192,6 +192,11 @@ TEST_F(StatisticsTest, AKillAwardWaitsForThePopupOfItsOwnKind) {
   StepFor(1.5f);
   EXPECT_FALSE(stats().killPointsObj->active());
   EXPECT_NEAR(prefs::GetFloat(keys::kTotalKillPoints), 100.0f, 0.01f);
+
+  stats().totalTimePlayedCurrentLevel = 12.0f;
+  stats().ResetCurrentLevelPoints();
+  EXPECT_EQ(stats().killPointsCurrentLevel, 0);
+  EXPECT_EQ(stats().totalTimePlayedCurrentLevel, 12.0f) << "the HUD starts the clock itself";
 }
 
 TEST_F(StatisticsTest, MedalGrantsAreCountedInOneAfterAnother) {

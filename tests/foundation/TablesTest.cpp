@@ -149,7 +149,10 @@ TEST_F(TablesTest, SectorsShareTheTablesWavesAndFaultyOnesAreSkipped) {
   EXPECT_EQ(read[1].randomWaves, nullptr);
   EXPECT_EQ(state.GetLevelData("List"), nullptr);
   EXPECT_TRUE(state.GetEndlessData("Unknown").empty());
-  EXPECT_EQ(TakeErrors().size(), 3u);
+  EXPECT_TRUE(
+      Logged("Plists/GameConfigurations, Endless: \"cornerPosition\" is not three numbers"));
+  EXPECT_EQ(GameState::ParseVector3("1,,3"), Vec3(1.0f, 0.0f, 3.0f));
+  EXPECT_EQ(TakeErrors().size(), 4u);
 }
 
 TEST_F(TablesTest, GameStateRestoresWeaponsAndCountsTheCampaignStarsOfItsMode) {
