@@ -1,3 +1,5 @@
+#include <limits>
+#include <map>
 #include <set>
 
 #include "engine/storage/Files.h"
@@ -26,6 +28,7 @@ class TablesTest : public EngineTest {
 TEST_F(TablesTest, ShippedWeaponsCanAllBeBoughtUpgradedAndHandedOut) {
   const WeaponProperties& table = WeaponProperties::GetInstance();
   std::set<int> places;
+  std::map<int, WeaponProperties::Weapons> byPlace;
   int firstRunCash = 0;
   for (const auto& [key, entry] : table.weaponsConfiguration.members()) {
     SCOPED_TRACE(key);
@@ -42,16 +45,43 @@ TEST_F(TablesTest, ShippedWeaponsCanAllBeBoughtUpgradedAndHandedOut) {
     EXPECT_GT(unbought(weapon.BPRi, weapon.BPRf), 0);
     EXPECT_GT(unbought(weapon.accuracyMin, weapon.accuracyMax), 0);
     places.insert(weapon.order);
+    byPlace.emplace(weapon.order, weapon);
     if (weapon.order >= 2) continue;
     EXPECT_EQ(weapon.currency, WeaponProperties::kCash);
     firstRunCash += weapon.price;
   }
   EXPECT_EQ(places.size(), 12u);
   EXPECT_LE(firstRunCash, 350) << "the shop's tutorial makes the player buy the first two";
+
+  // Further down the shop each weapon costs more, and one pass of the campaign pays for the
+  // weapons that cost cash.
+  std::map<std::string, int> lastPrice;
+  int cashPrices = 0;
+  for (const auto& [place, weapon] : byPlace) {
+    EXPECT_GT(weapon.price, lastPrice[weapon.currency]) << weapon.gunName;
+    lastPrice[weapon.currency] = weapon.price;
+    if (weapon.currency == WeaponProperties::kCash) cashPrices += weapon.price;
+  }
+  int campaignPay = 350;
+  for (const MissionDetails::Mission& mission : MissionDetails::GetInstance().missionsList) {
+    if (mission.missionIndex < GameState::GetInstance().totalMissionsHeroic) {
+      campaignPay += mission.reward;
+    }
+  }
+  EXPECT_LE(cashPrices, campaignPay);
+  EXPECT_GE(cashPrices, campaignPay / 2) << "nothing left to save for";
   EXPECT_EQ(table.GetWeaponName("Knife"), "No Name") << "an entry would replace the knife's damage";
+  // Each level of armour holds more, and each of grenades makes them cheaper.
+  float health = 0.0f;
+  int grenadePrice = std::numeric_limits<int>::max();
   for (int level = 1; level <= 4; ++level) {
-    EXPECT_TRUE(table.GetGrenadeProperties(level));
-    EXPECT_GT(table.GetArmorProperties(level).value().Health, 0.0f);
+    const WeaponProperties::Armor armor = table.GetArmorProperties(level).value();
+    const WeaponProperties::Grenade grenade = table.GetGrenadeProperties(level).value();
+    EXPECT_GT(armor.Health, health);
+    EXPECT_LT(grenade.price, grenadePrice);
+    EXPECT_GT(grenade.DMG, 0.0f);
+    health = armor.Health;
+    grenadePrice = grenade.price;
   }
   EXPECT_FALSE(table.GetGrenadeProperties(0));
 }
