@@ -3,6 +3,7 @@
 #include "content/levels/Levels.h"
 #include "content/screens/hud/MissionIntro.h"
 #include "content/screens/legacy/OlderScreens.h"
+#include "content/screens/menu/MenuScreens.h"
 #include "content/screens/startup/StartupScenes.h"
 #include "foundation/Common.h"
 #include "foundation/SceneNames.h"
@@ -13,6 +14,7 @@ void RegisterScenes() {
   // The splash is scene 0.
   scene::Register(scenes::kSplash, BuildSplashScene);
   scene::Register(scenes::kVideo, BuildVideoScene);
+  scene::Register(scenes::kMenu, BuildMenuScene);
   scene::Register(scenes::kGameIntro, BuildGameIntroScene);
   scene::Register(scenes::kGameComplete, BuildGameCompleteScene);
 

@@ -32,7 +32,8 @@ class Session {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  Session(const std::string& dataFolder, std::uint64_t seed, int daysLater = 0);
+  Session(const std::string& dataFolder, std::uint64_t seed, int daysLater = 0,
+          Vec2 screenSize = {1280.0f, 720.0f});
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

@@ -5,6 +5,7 @@
 #include "playtest/bench/Bench.h"
 #include "playtest/mission/Launch.h"
 #include "playtest/mission/MissionRun.h"
+#include "playtest/screens/Screens.h"
 
 namespace {
 
@@ -48,6 +49,28 @@ void AddMission(CLI::App& app) {
   });
 }
 
+void AddScreens(CLI::App& app) {
+  static ScreensOptions options;
+  static std::string size = "1280x720";
+  CLI::App& command =
+      *app.add_subcommand("screens", "Save a picture of every screen, reached by touches");
+  command.add_option("folder", options.folder)->required();
+  command.add_option("--language", options.language, "As the language chooser names it");
+  command.add_option("--size", size, "The screen, such as 1024x768 or 1680x720");
+  command.callback([] {
+    int width = 0;
+    int height = 0;
+    if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+      throw CLI::ValidationError("--size", "give it as WxH");
+    }
+    options.size = {static_cast<float>(width), static_cast<float>(height)};
+    const int pictures = SaveScreens(options);
+    const int errors = log::ErrorCount();
+    fmt::print("{{\"pictures\":{},\"errors\":{}}}\n", pictures, errors);
+    Conclude(errors == 0);
+  });
+}
+
 void AddBench(CLI::App& app) {
   static BenchOptions options;
   CLI::App& command =
@@ -69,6 +92,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   app.option_defaults()->always_capture_default();
   AddMission(app);
+  AddScreens(app);
   AddBench(app);
   try {
     app.parse(argc, argv);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/Sound.h"
@@ -87,20 +88,120 @@ class GUIManager final : public Component {
   Handle<Object> playerDamageOff;
   Handle<InputField> additionalStars;
 
-  void ForceUnlockNextMission();
+  // The statistics screen.
+  Handle<Text> totalKillStats;
+  Handle<Text> totalHeadShotKillStats;
+  Handle<Text> overallAccuracyStats;
+  Handle<Text> longestShotStats;
+  Handle<Text> totalTimeStats;
+  Handle<Text> totalMedalsStats;
+  std::string timeString;  ///< The last text made by GetTimeString.
+
+  // Opening and closing screens.
+  void ShowMainMenu();
+  void ShowMenu(std::string strBtn);
+  /// Closes the open screen, waits for it where it has a way out, then opens the named one.
+  Routine ShowMenuButton(std::string strBtn);
+  void HideMenuRevAnim(std::string_view strBtn);
+  void ShowMapGui();
+  void BackFromMapGui();
+  void HideMapGui();
+  void showWeapons();
+  void BackFromWeapons();
+  void hideWeapons();
+  void ShowStatsGui();
+  void BackFromStatsGui();
+  void HideStatsGui();
+  void ShowSetting();
+  void BackFromSettings();
+  void HideSettings();
+  void ShowAchievements();
+  void UpdateQuestsCount();
+  void ShowQuitDialogue();
+  void HideQuitDialogue();
+  void HideSocialDialogue();
+  void HideGPGSDialogue();
+  void LeaderBoardBack();
+  void HideModeError();
+
+  // The mode.
+  void HeroicClicked();
+  void LegendaryClicked();
+  void HeroicModeSelected();
+  /// Refused, with a notice, until every Heroic mission is done.
+  void LegendaryModeSelected();
+
   void WatchVideoForMission();
+  void ForceUnlockNextMission();
+
   void ButtonClick();
   void MissionSelect();
   void GunBuy();
   void GunUpgrade();
-  void UpdateQuestsCount();
-  void showWeapons();
-  void ShowMapGui();
-  void BackFromMapGui();
-  void BackFromWeapons();
+  void EnableCR();
+  void DisableCR() {}
+  void ActivateAnimator() {}
+  void DisableAnimator() {}
+
+  // Statistics.
+  void UpdateStatsFunc(bool isHeroic);
+  /// Such as "1h:2m".
+  std::string GetTimeString(int timeTkn);
+
+  // Online.
+  void LeaderBoardButton();
+  void LeaderBoardFB();
+  void HideLeaderboardLoginPanel();
+  void LoginLeaderboard();
   void LoginTournamentLeaderboard();
   void GPGSLogin();
-  void LeaderBoardButton();
+  void GPGSShowLeaderboard();
+  void GPGSShowAchievements();
+
+  // Sharing, mail and the stores.
+  void ShowSocialDialogue();
+  void SocialFacebookClick();
+  void SocialGoogleClick();
+  void SocialTwitterClick();
+  void EmailClicked();
+  /// Form escaping, with every space as "%20".
+  static std::string MyEscapeURL(std::string_view url);
+  void Rate();
+  /// 0 is the maker's page in the store; 1 to 4 are promoted games.
+  void OpenStoreLink(int link);
+  void QuitApplication();
+  void ShowMediation() {}
+  void FacebookButton() {}
+  void FacebookButtonClose() {}
+  void WatchVideoForWeapon() {}
+
+  // Debugging.
+  void DebugInit();
+  void TogglePlayerDamage();
+  void ResetProgress();
+  void FreeMedals(int medalsRewardAmount);
+  void FreeCash(int cashRewardAmount);
+  void ForceLockAllMission();
+  void ForceUnlockAllMission();
+  void TestShowInterstial();
+  void TestShowBanner();
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  /// Every campaign mission done, by play or by videos, opens Legendary.
+  void MarkCampaignCompleted();
+  void ShowHeader();
+  void ShowFlames();
+  void OfferUnlockVideo();
+  void DebugKeys();
+  void BackKey();
+  /// The group's screens that are shown.
+  int OpenScreens() const;
+  void PlaySound(const Sound& sound);
+  void ShowDamageLook();
 };
 
 }  // namespace game

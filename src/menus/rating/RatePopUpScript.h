@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "foundation/Common.h"
 
 namespace game {
@@ -24,6 +27,11 @@ class RatePopUpScript final : public Component {
   void RateNoPressed();
   void FeedBackYesPressed();
   void FeedBackNoPressed();
+  static std::string MyEscapeURL(std::string_view url);
+
+ private:
+  /// The image on the own object that dims what is behind the popups.
+  void SetBackdrop(bool shown);
 };
 
 }  // namespace game

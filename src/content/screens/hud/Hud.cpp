@@ -80,6 +80,7 @@ Hud BuildHud(const PlayerRig& rig, const std::vector<std::string_view>& objectiv
   AddDialogs(hud);
   AddResults(hud);
   AddGiftBox(hud);
+  AddRatePrompts(hud);
   const LeaderboardScreen leaderboard = AddLeaderboard(hud.dialogs);
   leaderboard.back.onClick.Add(hud.manager, &GUIManagerInGame::LeaderBoardBack);
   hud.manager.leaderBoardMenu = leaderboard.root;

@@ -1,6 +1,9 @@
 // Pause, settings and the revive offer.
 #include "content/screens/hud/HudParts.h"
+#include "content/screens/menu/SettingsSwitches.h"
+#include "engine/audio/AudioSource.h"
 #include "foundation/SoundSettings.h"
+#include "menus/settings/SettingsManager.h"
 #include "player/controls/SensitivityManager.h"
 
 namespace game {
@@ -9,6 +12,7 @@ namespace {
 using namespace kit;
 
 constexpr Place kDialogButton = Sized(0, kButtonSize.y);
+constexpr float kSwitchRowHeight = 64.0f;
 
 /// Shows the sound switch as the preference stands, whenever the pause screen opens.
 class SoundSwitch final : public Component {
@@ -49,12 +53,15 @@ void AddPause(Hud& hud) {
 
 void AddSettings(Hud& hud) {
   GUIManagerInGame& manager = hud.manager;
-  const Dialog dialog = AddDialog(hud.dialogs, "SettingsPanel", "Settings", {780, 300});
+  const Dialog dialog = AddDialog(hud.dialogs, "SettingsPanel", "Settings", {780, 590});
   Object& row = AddCard(dialog.body, "Sensitivity", TopStrip(72));
   AddIcon(row, "Icon", Left({18, 0}, {34, 34}), "open_with", kAmber);
   AddLabel(row, Share({0, 0}, {0.45f, 1}).Inset(68, 8, 0, 8), "Sensitivity", kHeading.Left());
   manager.object().Add<SensitivityManager>().senSlider =
       AddSlider(row, "Slider", Right({20, 0}, {360, 48}), 0.8f, 8.0f);
+  dialog.root.Add<AudioSource>();
+  AddSettingsSwitches(dialog.body, Fill().Inset(0, 84, 0, 0), kSwitchRowHeight,
+                      dialog.root.Add<SettingsManager>());
 
   AddPrimaryButton(dialog.buttons, "Done", kDialogButton, "Done", "check")
       .onClick.Add(manager, &GUIManagerInGame::SettingDone);

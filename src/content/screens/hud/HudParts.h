@@ -20,6 +20,8 @@ void AddNotices(Hud& hud);
 void AddDialogs(Hud& hud);
 void AddResults(Hud& hud);
 void AddGiftBox(Hud& hud);
+/// In front of the results, which call it at every third success.
+void AddRatePrompts(Hud& hud);
 /// The button that opens the gift box after a video.
 Object& AddGiftOffer(GUIManagerInGame& manager, Object& parent, const kit::Place& place);
 
