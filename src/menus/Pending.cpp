@@ -1,8 +1,6 @@
 // Menu operations that other screens call, until the menu screens that own them are built.
 // Each one moves to its own screen's source file, and this file goes.
 #include "menus/bonus/DailyBonusManager.h"
-#include "menus/shop/ShopManagerNew.h"
 namespace game {
-void ShopManagerNew::DoOnBuyWeaponSkin() {}
 void DailyBonusManager::ClaimBonusFromAd() {}
 }  // namespace game

@@ -3,10 +3,12 @@
 #include "content/prefabs/effects/MuzzleFlash.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/Layers.h"
 #include "foundation/PrefKeys.h"
+#include "menus/shop/GunSkinsContainer.h"
 #include "player/weapons/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
 
@@ -137,6 +139,19 @@ Model& AddModel(WeaponBehavior& weapon, std::string_view name) {
   return model;
 }
 
+/// Weapons that the shop sells can wear a skin.
+void AddSkins(const Model& model, const std::string& name) {
+  const std::optional<AdRewardType> skin = Parse<AdRewardType>(name);
+  if (!skin || *skin < AdRewardType::M1911 || *skin > AdRewardType::Sniper_2) return;
+  auto& skins = model.object().Add<GunSkinsContainer>();
+  skins.thisReward = *skin;
+  for (const Handle<MeshRenderer>& part : model.renderers()) {
+    skins.gunMaterials.push_back(part);
+    skins.defaultTextures.push_back(part->material().texture);
+    skins.customTextures.emplace_back("Weapons/" + name + "_skin");
+  }
+}
+
 Prefab DroppedGun(const std::string& name) {
   return {"Dropped Weapon", [name](Object& gun) {
             gun.SetLayer(layers::kReactiveProp).Add<Model>("Weapons/World/" + name);
@@ -159,10 +174,7 @@ void AddMuzzle(WeaponBehavior& weapon, float flashSize) {
 void MakeGun(WeaponBehavior& weapon, const GunStyle& style) {
   const std::string name = NameOf(style.gun);
   const Model& model = AddModel(weapon, name);
-  if (prefs::GetInt(keys::IsCustomSkinned(name)) == 1) {
-    for (const auto& part : model.renderers())
-      part->material().texture = "Weapons/" + name + "_skin";
-  }
+  AddSkins(model, name);
   weapon.weaponDropObj = DroppedGun(name);
   weapon.weaponZoomPosition = -weapon.weaponMesh->Part("Sight").localPosition();
   weapon.zoomFOV = style.zoomFOV;
