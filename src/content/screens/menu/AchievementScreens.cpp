@@ -32,12 +32,12 @@ void BuildRow(Object& root) {
   Image& fill = AddBar(card, "Progress", Fill().Inset(kTextLeft, 64, kRightPart + 100, 22));
   row.progress = fill.object();
   row.bgProgress = *fill.object().parent();
-  row.progressText = AddText(card, "Percent", BottomRight({kRightPart, 12}, {90, 40}), "",
-                             kNumber.Sized(24).Right().Tinted(kMuted));
+  row.progressText = AddText(card, "Percent", BottomRight({kRightPart, 13}, {90, 36}), "",
+                             kNumber.Sized(24).Left().Tinted(kMuted));
 
-  Text& reward = AddText(card, "Reward", Right({kClaimSize.x + 40, 0}, {150, 56}), "",
+  Text& reward = AddText(card, "Reward", Right({kClaimSize.x + 36, 0}, {124, 56}), "",
                          kNumber.Sized(32).Right().Tinted(kAmber));
-  AddPicture(reward.object(), "Medal", Left({0, 0}, {52, 52}), "UI/Medal");
+  AddPicture(reward.object(), "Medal", Left({0, 0}, {48, 48}), "UI/Medal");
   row.rewardValue = reward;
 
   const Place button = Right({22, 0}, kClaimSize);

@@ -11,7 +11,9 @@ namespace {
 using namespace kit;
 using Bonus = DailyBonusManager;
 
-constexpr Vec2 kTileSize{256.0f, 300.0f};
+constexpr Vec2 kTileSize{244.0f, 300.0f};
+/// Before the first tile, so that its glow is not cut off.
+constexpr float kStripLead = 16.0f;
 constexpr float kTileGap = Bonus::kTilePitch - kTileSize.x;
 constexpr float kHeaderHeight = 76.0f;
 constexpr float kStripTop = 92.0f;
@@ -63,7 +65,7 @@ Object& AddTileBurst(Object& tile, const DayReward& reward) {
   AddShape(face, "Rim", Fill(), Shape::Outline, kAmber);
   AddPicture(face, "Light", Center({0, 16}, {260, 260}), "UI/Glow", kAmber.WithAlpha(0.5f));
   const bool weapon = reward.kind == DayReward::Kind::Weapon;
-  AddPicture(face, "Reward", Center({0, 16}, weapon ? Vec2{236, 130} : Vec2{160, 160}),
+  AddPicture(face, "Reward", Center({0, 16}, weapon ? Vec2{224, 124} : Vec2{160, 160}),
              PictureOf(reward));
   Object& plate =
       AddShape(face, "Plate", BottomStrip(60, 18).Inset(18, 0), Shape::Pill, kAmber).object();
@@ -91,7 +93,7 @@ DailyBonus& AddTile(Object& strip, int number) {
   const bool weapon = reward.kind == DayReward::Kind::Weapon;
   AddPicture(face, "Light", Center({0, 10}, {220, 220}), "UI/Glow",
              (weapon ? kAmber : colors::kWhite).WithAlpha(0.25f));
-  const Vec2 pictureSize = weapon ? Vec2{236, 130} : Vec2{150, 150};
+  const Vec2 pictureSize = weapon ? Vec2{224, 124} : Vec2{150, 150};
   AddPicture(face, "Reward", Center({0, 10}, pictureSize), PictureOf(reward));
   AddText(face, "Amount", BottomStrip(56, 10).Inset(10, 0), AmountOf(reward),
           weapon ? kHeading.Tinted(kAmber) : kNumber.Sized(36).Tinted(kAmber));
@@ -130,6 +132,7 @@ void AddStrip(Object& panel, Bonus& bonus) {
   const ScrollList strip =
       AddScrollRow(panel, "Strip", TopStrip(kStripHeight, kStripTop), kTileGap);
   Put(strip.content, LeftStrip(0));
+  strip.content.Require<LineLayout>().padding = {.left = kStripLead, .right = kStripLead};
   bonus.scroller = strip.view;
   bonus.content = strip.content.Get<Frame>();
   for (int day = 1; day <= Bonus::kDays; ++day) {
@@ -180,7 +183,7 @@ Object& AddCalendar(Object& holder, Bonus& bonus) {
   Button& close = AddCloseButton(panel);
   close.onClick.Add(bonus, &Bonus::CloseDailyRewardPanel);
   bonus.backBtn = close.object();
-  AddLabel(panel, BottomLeft({40, 40}, {440, 56}),
+  AddLabel(panel, TopStrip(30, kStripTop + kStripHeight + 56).Inset(40, 0),
            "Claim every day: miss one and the calendar starts over", kSmall.Left());
 
   AddStrip(panel, bonus);
