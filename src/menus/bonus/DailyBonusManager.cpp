@@ -183,10 +183,7 @@ void DailyBonusManager::ClaimBonus() {
   log::Info("Claimed Bonus for day: {}", day);
   prefs::SetInt(kDailyClaim, day);
   Run(&DailyBonusManager::ShowPopUp, kPopUpDelay, day);
-  if (DailyBonus* tile = Tile(day)) {
-    tile->_claimState = DailyBonus::ClaimState::claimed;
-    tile->StateUpdate();
-  }
+  MarkClaimed(day);
   AwardDailyBonus(today);
   Grant(day);
   DailyBonusExtra();
@@ -222,7 +219,8 @@ void DailyBonusManager::Grant(int dayBonus) {
       break;
     }
   }
-  if (SoundEffectsOn()) audio::PlayAt(ClaimClip, object().position());
+  // A menu sound: heard the same wherever the calendar lies.
+  if (SoundEffectsOn()) audio::Play(ClaimClip);
   prefs::Flush();
 }
 
@@ -271,25 +269,32 @@ void DailyBonusManager::ClaimBonusFromAd() {
   prefs::SetInt(kDailyClaim, day);
   SetShown(claimAdBtn, false);
   Run(&DailyBonusManager::ShowPopUpExtra, kPopUpExtraDelay, day);
-  if (DailyBonus* tile = Tile(day)) {
-    tile->_claimState = DailyBonus::ClaimState::claimed;
-    tile->StateUpdate();
-  }
+  MarkClaimed(day);
   AwardDailyBonusExtra(today);
   Grant(day);
 }
 
-Routine DailyBonusManager::ShowPopUp(float seconds, int dayBonus) {
-  co_await Seconds(seconds);
+void DailyBonusManager::MarkClaimed(int dayBonus) {
+  if (DailyBonus* tile = Tile(dayBonus)) {
+    tile->_claimState = DailyBonus::ClaimState::claimed;
+    tile->StateUpdate();
+  }
+}
+
+void DailyBonusManager::OpenPopUp(int dayBonus) {
   SetShown(PopupView, true);
   if (DailyBonus* tile = Tile(dayBonus)) tile->ShowPopUpView(true);
+}
+
+Routine DailyBonusManager::ShowPopUp(float seconds, int dayBonus) {
+  co_await Seconds(seconds);
+  OpenPopUp(dayBonus);
   After(kPopUpSeconds, &DailyBonusManager::CloseDailyBonus);
 }
 
 Routine DailyBonusManager::ShowPopUpExtra(float seconds, int dayBonus) {
   co_await Seconds(seconds);
-  SetShown(PopupView, true);
-  if (DailyBonus* tile = Tile(dayBonus)) tile->ShowPopUpView(true);
+  OpenPopUp(dayBonus);
   After(kPopUpSeconds, &DailyBonusManager::CloseDailyBonusExtra);
 }
 

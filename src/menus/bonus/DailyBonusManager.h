@@ -92,6 +92,7 @@ class DailyBonusManager final : public Component {
   void ArrangeDailyBonus(int _dailyClaim);
   void SetDaysStatus();
   void MarkTiles(int claimedUpTo, int offered);
+  void MarkClaimed(int dayBonus);
   void ShiftStrip(int claimedDays);
   int CompareDates(const DateTime& dateOld, const DateTime& dateNew) const;
   void ResetDailyBonus();
@@ -100,6 +101,7 @@ class DailyBonusManager final : public Component {
   void Grant(int dayBonus);
   DailyBonus* Tile(int number) const;
 
+  void OpenPopUp(int dayBonus);
   Routine ShowPopUp(float seconds, int dayBonus);
   Routine ShowPopUpExtra(float seconds, int dayBonus);
   void CloseDailyBonus();

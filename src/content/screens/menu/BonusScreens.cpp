@@ -104,7 +104,7 @@ DailyBonus& AddTile(Object& strip, int number) {
       .object()
       .Add<Throb>(1.03f, 0.3f, 1.2f);
   AddShape(glow, "Rim", Fill(), Shape::Outline, kAmber);
-  AddBadge(glow, "Today", Top({0, -24}, {124, 32}), "Today", kAmber);
+  AddBadge(glow, "Ready", Top({0, -24}, {124, 32}), "Ready", kAmber);
   tile.glow = glow;
 
   Object& tick = AddBox(root, "Tick");
