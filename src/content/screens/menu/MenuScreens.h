@@ -27,6 +27,9 @@ void BuildBonusScreens(MenuBuild& build);
 /// The achievements screen.
 void BuildAchievementScreens(MenuBuild& build);
 
+/// The older card shop, on the controller with a hidden panel of its own. After the shop.
+void BuildOlderCardShop(MenuBuild& build);
+
 /// The scene "Menu 1".
 void BuildMenuScene();
 
