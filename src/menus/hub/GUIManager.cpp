@@ -17,6 +17,7 @@
 #include "foundation/tables/MissionDetails.h"
 #include "menus/achievements/AchievementsManager.h"
 #include "menus/hub/HubPanels.h"
+#include "menus/legacy/ClickCheck.h"
 #include "menus/map/LevelManager.h"
 #include "online/tournament/TournamentManager.h"
 
@@ -40,6 +41,7 @@ void GUIManager::Start() {
   DebugInit();
   app::KeepScreenAwake(false);
   UpdateQuestsCount();
+  clickCheck = object().Get<ClickCheck>();
 
   GameState& state = GameState::GetInstance();
   if (state.openMissionScreen) {

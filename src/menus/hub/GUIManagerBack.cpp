@@ -4,6 +4,7 @@
 #include "menus/achievements/AchievementsUI.h"
 #include "menus/hub/GUIManager.h"
 #include "menus/hub/HubPanels.h"
+#include "menus/legacy/ClickCheck.h"
 #include "menus/rating/RateScript.h"
 #include "menus/shop/ShopManagerNew.h"
 #include "online/booking/TicketsManager.h"
@@ -95,6 +96,9 @@ void GUIManager::DebugKeys() {
     } else if (input::KeyHeld(Key::LeftShift)) {
       ForceUnlockNextMission();
     }
+  }
+  if (input::KeyHeld(Key::LeftShift) && input::KeyUp(Key::G) && clickCheck) {
+    clickCheck->ForceBuySelectedWeapon();
   }
   if (input::KeyHeld(Key::LeftShift) && input::KeyUp(Key::R)) ResetProgress();
 }

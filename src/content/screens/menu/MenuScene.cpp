@@ -63,6 +63,7 @@ void BuildMenuScene() {
   BuildHubScreens(build);
   BuildMapScreens(build);
   BuildShopScreens(build);
+  BuildOlderCardShop(build);
   BuildBonusScreens(build);
   BuildAchievementScreens(build);
 
