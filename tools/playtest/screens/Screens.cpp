@@ -137,6 +137,27 @@ void Mission(Session& session, Album& album) {
   album.Screen("mission-feedback", {}, {"FeedbackPopup/No"});
 }
 
+/// The older screens, which no live screen leads to: the template menu and the swipe shop in
+/// scenes of their own, and the older card shop, whose panel nothing in play opens.
+void OlderScreens(Session& session, Album& album) {
+  session.Open(scenes::kOlderMenu);
+  album.Settle(1.2f);
+  album.Shot("older-menu");
+  album.Screen("older-maps", {"MainGui/Buttons/Maps"}, {"MapGui/Maps/Close"});
+  album.Screen("older-weapons", {"MainGui/Buttons/Weapons"}, {"Weapons/Close"});
+  session.Open(scenes::kOlderShop);
+  album.Shot("older-swipe-shop");
+  album.Screen("older-swipe-shop-confirm", {"Shop/ScrollView/Strip/Card0/Controls/Buy"},
+               {"ConfirmPurchase/Panel/Buttons/No"});
+  session.Open(scenes::kMenu);
+  album.Settle(1.0f);
+  Object* screen = scene::Find("MenuScreen");
+  if (Object* cards = screen ? screen->FindChild("OlderCardShop") : nullptr) {
+    cards->SetActive(true);
+    album.Screen("older-card-shop", {"OlderCardShop/Body/Cards/Card1"}, {"OlderCardShop/Back"});
+  }
+}
+
 }  // namespace
 
 int SaveScreens(const ScreensOptions& options) {
@@ -151,6 +172,7 @@ int SaveScreens(const ScreensOptions& options) {
   Menu(album, options);
   RatePrompt(session, album);
   Mission(session, album);
+  OlderScreens(session, album);
   return album.count();
 }
 

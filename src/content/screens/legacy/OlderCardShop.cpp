@@ -12,7 +12,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kCard{170.0f, 200.0f};
+constexpr Vec2 kCard{150.0f, 136.0f};
 
 /// The cards: name, picture, price in medals, and accuracy, damage and range as bar fills.
 struct CardFace {
@@ -45,8 +45,8 @@ Prefab CardTemplate(int index) {
             card.Add<Image>(SpriteOf(Shape::Card), kRaised);
             auto& gun = card.Add<GunInterface>();
             gun.DescComponent = card.Add<GunDescription>();
-            gun.GunPreview = AddPicture(card, "Picture", Fill(12).Inset(0, 0, 0, 50), Sprite());
-            gun.GunPriceText = AddText(card, "Price", BottomStrip(40, 6), "", kCaption);
+            gun.GunPreview = AddPicture(card, "Picture", Fill(10).Inset(0, 0, 0, 36), Sprite());
+            gun.GunPriceText = AddText(card, "Price", BottomStrip(32, 4), "", kCaption);
             gun.purchased =
                 AddIcon(card, "Owned", TopRight({8, 8}, {32, 32}), "check_circle", kGood).object();
             gun.notPurchased =
@@ -55,7 +55,7 @@ Prefab CardTemplate(int index) {
 }
 
 void AddPreview(Object& body, ClickCheck& shop) {
-  Object& preview = AddPanel(body, "Preview", Share({0, 0.36f}, {0.62f, 1}).Inset(0, 0, 8, 8));
+  Object& preview = AddPanel(body, "Preview", Share({0, 0.47f}, {0.62f, 1}).Inset(0, 0, 8, 8));
   shop.previewText = AddText(preview, "Name", TopLeft({24, 16}, {420, 44}), "", kTitle.Left());
   shop.previewImage = AddPicture(preview, "Picture", Fill(24).Inset(0, 56, 0, 70), Sprite());
   Button& buy =
@@ -69,7 +69,7 @@ void AddPreview(Object& body, ClickCheck& shop) {
 }
 
 void AddStats(Object& body, ClickCheck& shop) {
-  Object& stats = AddPanel(body, "Stats", Share({0.62f, 0.36f}, {1, 1}).Inset(8, 0, 0, 8));
+  Object& stats = AddPanel(body, "Stats", Share({0.62f, 0.47f}, {1, 1}).Inset(8, 0, 0, 8));
   const std::pair<Term, Handle<Image> ClickCheck::*> bars[] = {{"Accuracy", &ClickCheck::accuracy},
                                                                {"Damage", &ClickCheck::damage},
                                                                {"Range", &ClickCheck::range}};
@@ -81,7 +81,7 @@ void AddStats(Object& body, ClickCheck& shop) {
   }
   shop.StatsPanel = stats;
 
-  Object& armour = AddPanel(body, "Armor", Share({0.62f, 0.36f}, {1, 1}).Inset(8, 0, 0, 8));
+  Object& armour = AddPanel(body, "Armor", Share({0.62f, 0.47f}, {1, 1}).Inset(8, 0, 0, 8));
   AddLabel(armour, TopLeft({24, 24}, {300, 30}), "Armor", kCaption.Left());
   shop.upgrade = AddBar(armour, "Level", TopStrip(14, 60).Inset(24, 0), kGood, 0.0f);
   Button& upgrade = AddButton(armour, "Upgrade", Bottom({0, 24}, {280, 64}), "");
@@ -145,7 +145,7 @@ void BuildOlderCardShop(MenuBuild& build) {
   AddPreview(body, shop);
   AddStats(body, shop);
   const ScrollList strip =
-      AddScrollRow(body, "Cards", Share({0, 0}, {1, 0.36f}).Inset(0, 8, 0, 118), 12);
+      AddScrollRow(body, "Cards", Share({0, 0}, {1, 0.47f}).Inset(0, 8, 0, 118), 12);
   shop.ScrollContent = strip.content;
   shop.contentRect = strip.content.Require<Frame>();
   shop.itemWidth = 0.0f;  // The row grows with its cards.
