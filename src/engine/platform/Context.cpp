@@ -50,8 +50,13 @@ void Create(const std::string& title, int width, int height, Uint32 flags) {
                             height, flags | SDL_WINDOW_OPENGL);
   if (window) glContext = SDL_GL_CreateContext(window);
   if (!glContext) {
+    // A driver named by the user may simply be one that cannot draw.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     throw std::runtime_error(
-        fmt::format("No OpenGL ES 3 driver ({}); install libgl1-mesa-dri, libegl1 and libgles2",
+        asked ? fmt::format("No OpenGL ES 3 with the video driver {} ({}); unset SDL_VIDEODRIVER",
+                            SDL_GetCurrentVideoDriver(), SDL_GetError())
+              : fmt::format(
+                    "No OpenGL ES 3 driver ({}); install libgl1-mesa-dri, libegl1 and libgles2",
                     SDL_GetError()));
   }
   driverName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -68,9 +73,15 @@ SDL_Window* OpenWindow(const std::string& title, int width, int height, bool ful
   if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
   // With no display SDL falls back on drivers that show nothing, which nobody wants unasked.
   const bool started = StartVideo();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (!started && asked) {
+    throw std::runtime_error(fmt::format(
+        "The video driver \"{}\" of SDL_VIDEODRIVER cannot start ({}); unset SDL_VIDEODRIVER",
+        asked, SDL_GetError()));
+  }
   const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
   const bool blind = driver == "offscreen" || driver == "dummy" || driver == "evdev";
-  if (!started || (blind && !SDL_getenv("SDL_VIDEODRIVER"))) {
+  if (!started || (blind && !asked)) {
     throw std::runtime_error("No display; start the game from a desktop session, or set DISPLAY");
   }
   Create(title, width, height,

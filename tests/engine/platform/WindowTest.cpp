@@ -1,0 +1,67 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "engine/Runtime.h"
+#include "engine/platform/Context.h"
+#include "engine/platform/Window.h"
+#include "engine/storage/Prefs.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+/// Opens the window with these variables set (an empty value unsets one), and ends the process
+/// with the error's one line on the standard error.
+[[noreturn]] void OpenWith(const std::vector<std::pair<const char*, const char*>>& environment) {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+  for (const auto& [name, value] : environment) setenv(name, value, 1);
+  try {
+    context::OpenWindow("Test", 320, 180, false);
+  } catch (const std::runtime_error& error) {
+    std::fputs(error.what(), stderr);
+    std::_Exit(1);
+  }
+  std::_Exit(0);
+}
+
+TEST(Window, WithoutADisplayOrADriverThatDrawsItSaysWhatToDo) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(OpenWith({}), ::testing::ExitedWithCode(1), "No display; .*set DISPLAY");
+  EXPECT_EXIT(OpenWith({{"DISPLAY", ":999"}}), ::testing::ExitedWithCode(1), "No display");
+  EXPECT_EXIT(OpenWith({{"SDL_VIDEODRIVER", "nonesuch"}}), ::testing::ExitedWithCode(1),
+              "\"nonesuch\" of SDL_VIDEODRIVER cannot start .*unset SDL_VIDEODRIVER");
+  EXPECT_EXIT(OpenWith({{"SDL_VIDEODRIVER", "dummy"}}), ::testing::ExitedWithCode(1),
+              "No OpenGL ES 3 with the video driver dummy .*unset SDL_VIDEODRIVER");
+  // Asked for by name, a driver that shows nothing is allowed: the bot and the tests use it.
+  EXPECT_EXIT(OpenWith({{"SDL_VIDEODRIVER", "offscreen"}}), ::testing::ExitedWithCode(0), "");
+}
+
+class WindowTest : public EngineTest {};
+
+TEST_F(WindowTest, AnInterruptOrATerminationEndsTheLoopAndSavesTheGame) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    prefs::Close();
+    const pid_t child = fork();
+    if (child == 0) {
+      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      prefs::Open(dataFolder());
+      Window window({});
+      prefs::SetInt("signal", signal);
+      raise(signal);
+      window.Run();
+      runtime::Stop();
+      std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "after signal " << signal;
+    prefs::Open(dataFolder());
+    EXPECT_EQ(prefs::GetInt("signal"), signal);
+  }
+}
+
+}  // namespace
+}  // namespace engine
