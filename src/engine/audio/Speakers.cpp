@@ -3,6 +3,9 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Wave.h"
@@ -33,6 +36,22 @@ void Silence(ALuint source) {
   alSourcei(source, AL_BUFFER, 0);
 }
 
+void IgnoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                const char* /*format*/, ...) {}
+
+/// Looking for speakers that are not there makes the sound libraries print lines of their own.
+/// The game says it once, in its own words; a user who sets ALSOFT_LOGLEVEL still hears them.
+void QuietenTheSearch() {
+  if (std::getenv("ALSOFT_LOGLEVEL")) return;
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  // The handle stays open: OpenAL loads the same library, and the handler must outlast it.
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  const auto setHandler =
+      alsa ? reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr;
+  if (setHandler) setHandler(&IgnoreAlsa);
+}
+
 }  // namespace
 
 std::unique_ptr<Speakers> Speakers::Attach(ALCdevice* device, const int* attributes) {
@@ -45,7 +64,10 @@ std::unique_ptr<Speakers> Speakers::Attach(ALCdevice* device, const int* attribu
   return std::unique_ptr<Speakers>(new Speakers(device, context));
 }
 
-std::unique_ptr<Speakers> Speakers::Open() { return Attach(alcOpenDevice(nullptr), nullptr); }
+std::unique_ptr<Speakers> Speakers::Open() {
+  QuietenTheSearch();
+  return Attach(alcOpenDevice(nullptr), nullptr);
+}
 
 std::unique_ptr<Speakers> Speakers::OpenLoopback() {
   constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT,

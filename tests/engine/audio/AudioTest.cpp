@@ -1,7 +1,15 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Wave.h"
 #include "engine/core/Application.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 #include "support/EngineTest.h"
 
@@ -72,6 +80,29 @@ TEST_F(Audio, PlaybackKeepsItsTimeWithoutSpeakersAndGoesOnAfterAPause) {
   EXPECT_TRUE(source.IsPlaying());
   StepFor(0.25f * kEngine.length());
   EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(Audio, MissingSpeakersAreOneLineOfOurOwn) {
+  // Only the sound libraries' own way to the card, and a card that is not there.
+  setenv("ALSOFT_DRIVERS", "alsa", 1);
+  setenv("ALSA_CARD", "99", 1);
+  const std::string printed = files::InDataFolder("stderr");
+  const int usual = dup(STDERR_FILENO);
+  const int file = open(printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(file, STDERR_FILENO);
+  audio::OpenSpeakers();
+  std::fflush(stderr);
+  dup2(usual, STDERR_FILENO);
+  close(file);
+  close(usual);
+
+  const std::string text = files::Read(printed).value_or("");
+  EXPECT_FALSE(strings::Contains(text, "ALSA lib")) << text;
+  EXPECT_FALSE(strings::Contains(text, "AL lib")) << text;
+  if (!Logged("no sound device")) GTEST_SKIP() << "The speakers opened all the same";
+  source.Play();
+  StepFor(0.5f);
+  EXPECT_TRUE(source.IsPlaying());
 }
 
 }  // namespace
