@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Contacts.h"
 #include "engine/physics/Physics.h"
@@ -139,6 +140,39 @@ TEST_F(PhysicsTest, ATriggerCountsAnObjectOnceAndIgnoresScenery) {
   walker.object().Add<BoxCollider>(Vec3(0.5f, 1.0f, 0.5f));
   Walk(walker, kForward * 4.0f, 2.0f);
   EXPECT_EQ(diary.text, "enter stay exit ");
+}
+
+/// Notes the frame time that a trigger's stay sees.
+struct StayClock final : Component, TriggerListener {
+  void OnTriggerEnter(Collider&) override { ++enters; }
+  void OnTriggerStay(Collider&) override { delta = time::Delta(); }
+  int enters = 0;
+  float delta = 0.0f;
+};
+
+TEST_F(PhysicsTest, ACharacterControllerAndAShownTriggerRaiseEnterAndStaysSeeTheStep) {
+  AddGround(20);
+  Object& zone = AddBlock({0, 1, 4}, {3, 3, 3});
+  zone.Require<Collider>().SetTrigger();
+  const Diary& diary = zone.Add<Diary>();
+  Object& boss = scene::Create("Boss", {0, 1.1f, 0});
+  auto& controller = boss.Add<CharacterController>(0.4f, 2.0f);
+  for (float t = 0.0f; t < 2.0f; t += kFrame) {
+    controller.SimpleMove(kForward * 4.0f);
+    Step();
+  }
+  EXPECT_EQ(diary.text, "enter stay exit ");
+
+  // Shown around someone who stands still, it greets them all the same.
+  Object& post = AddBlock(boss.position(), {2, 3, 2});
+  post.Require<Collider>().SetTrigger();
+  const StayClock& clock = post.Add<StayClock>();
+  post.SetActive(false);
+  Step(3);
+  post.SetActive(true);
+  Step(3);
+  EXPECT_EQ(clock.enters, 1);
+  EXPECT_FLOAT_EQ(clock.delta, time::kPhysicsStep);
 }
 
 TEST_F(PhysicsTest, AWalkerGlidesOverSeamsAndRestsAgainstAWall) {
