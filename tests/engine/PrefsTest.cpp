@@ -95,6 +95,13 @@ TEST_F(PrefsTest, EachDamagedFileIsKeptAside) {
   EXPECT_TRUE(prefs::Flush());
 }
 
+TEST_F(PrefsTest, AnEmptyFolderNameIsRefusedRatherThanTakenForTheTop) {
+  prefs::Close();
+  EXPECT_THROW(prefs::Open(""), std::runtime_error);
+  EXPECT_FALSE(files::Exists("/lock"));
+  prefs::Open(dataFolder());
+}
+
 TEST_F(PrefsTest, ASecondCopyOfTheGameIsTurnedAway) {
   const auto secondCopy = [this] {
     try {

@@ -76,6 +76,8 @@ bool IsDamage(int result) {
 class Database::FolderLock {
  public:
   explicit FolderLock(const std::string& folder) {
+    // An empty name would put the saved game at the top of the file system.
+    if (folder.empty()) throw std::runtime_error("No data folder; name one with --data-dir");
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     file_ = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
