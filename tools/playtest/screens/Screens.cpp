@@ -90,6 +90,10 @@ void Menu(Album& album, const ScreensOptions& options) {
   if (Hub().achievements) {
     album.Screen("achievements", {"MainPanel/Achievements"}, {"Achievements/Back"});
   }
+  album.Await([] { return Hand::CanTap("MainPanel/DailyBonus"); }, 5.0f);
+  if (Hand::CanTap("MainPanel/DailyBonus")) {
+    album.Screen("daily-bonus", {"MainPanel/DailyBonus"}, {"DailyBonusMenu/Panel/Close"});
+  }
   album.Screen("statistics", {"MainPanel/Statistics"}, {"Statistics/Back"});
   album.Screen("settings", {"MainPanel/Settings"}, {});
   album.Screen("settings-language", {"Settings/Language"}, {});
@@ -165,6 +169,8 @@ int SaveScreens(const ScreensOptions& options) {
   Session session(data.path(), 1, 0, options.size);
   Album album(session, options.folder);
   SkipFirstRun();
+  // The calendar offers itself once a mission has been played.
+  prefs::SetInt("FirstPlay", 1);
   session.Open(scenes::kSplash);
   if (!album.Await([] { return scene::CurrentName() == scenes::kMenu; }, kStartSeconds)) {
     throw std::runtime_error("the menu never came");
