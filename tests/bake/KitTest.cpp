@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <filesystem>
 
 #include "bake/kit/Kit.h"
 #include "bake/places/builder/Lighting.h"
@@ -44,6 +47,56 @@ TEST(Kit, NoiseForTexturesTiles) {
       EXPECT_NEAR(TileCells(uv, 5, 3).edge, TileCells(uv + step, 5, 3).edge, 1e-3f);
     }
   }
+}
+
+// Pictures are packed by the baker's own writer: any slip in a filter or a checksum shows here.
+TEST(Kit, PicturesReadBackAsTheyWereDrawn) {
+  const struct {
+    const char* name;
+    Image image;
+    int channels;
+  } cases[] = {
+      {"opaque grain",
+       Image(37, 19,
+             [](Vec2 uv) {
+               const float grain = 0.5f + 0.5f * Noise(uv * 9.0f, 3);
+               return Color{grain, uv.x, 1.0f - uv.y, 1.0f};
+             }),
+       3},
+      {"cut-out",
+       Image(5, 3,
+             [](Vec2 uv) {
+               return Color{1.0f, uv.y, 0.2f, uv.x < 0.5f ? 0.0f : uv.x};
+             }),
+       4},
+      {"one pixel", Image(1, 1, Color{0.3f, 0.6f, 0.9f, 1.0f}), 3},
+  };
+  const auto folder = std::filesystem::temp_directory_path() / "bake-kit-pictures";
+  for (const auto& [name, image, channels] : cases) {
+    RunRecipe(Recipe("Picture", [&] { image.Save("Picture"); }), folder.string());
+    int width = 0;
+    int height = 0;
+    int stored = 0;
+    stbi_uc* read = stbi_load((folder / "Picture.png").c_str(), &width, &height, &stored, 4);
+    ASSERT_NE(read, nullptr) << name << ": " << stbi_failure_reason();
+    EXPECT_EQ(stored, channels) << name;
+    ASSERT_EQ(width, image.width()) << name;
+    ASSERT_EQ(height, image.height()) << name;
+    int wrong = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const Color c = image.At(x, y);
+        const float drawn[] = {c.r, c.g, c.b, c.a};
+        for (int i = 0; i < 4; ++i) {
+          const int expected = static_cast<int>(Clamp01(drawn[i]) * 255.0f + 0.5f);
+          wrong += read[(y * width + x) * 4 + i] != expected;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << name;
+    stbi_image_free(read);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 // A crack, or a prop left floating, would show as a triangle's edge leaving the heights.
