@@ -5,6 +5,7 @@
 
 #include "bake/kit/Kit.h"
 #include "bake/places/builder/Lighting.h"
+#include "engine/storage/Resources.h"
 
 namespace bake {
 namespace {
@@ -97,6 +98,20 @@ TEST(Kit, PicturesReadBackAsTheyWereDrawn) {
     stbi_image_free(read);
   }
   std::filesystem::remove_all(folder);
+}
+
+// The art ships with the game, so what the build bakes is held to its budget.
+TEST(BakedArt, StaysWithinItsBudget) {
+  namespace fs = std::filesystem;
+  constexpr std::uintmax_t kBudget = 80'000'000;
+  const fs::path folder = engine::resources::BakedFolder();
+  if (!fs::exists(folder / ".stamps")) GTEST_SKIP() << "nothing baked in " << folder;
+  std::uintmax_t total = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const bool record = entry.path().string().find("/.stamps/") != std::string::npos;
+    if (entry.is_regular_file() && !record) total += entry.file_size();
+  }
+  EXPECT_LT(total, kBudget) << "the baked art in " << folder << " has grown past its budget";
 }
 
 // A crack, or a prop left floating, would show as a triangle's edge leaving the heights.
