@@ -109,8 +109,11 @@ Figure Flame() {
          (Circle({50, 74}, 11) | Polygon({{40, 70}, {52, 48}, {60, 70}}));
 }
 
-Figure Crescent() {
-  return (Circle({48, 52}, 40) - Circle({66, 40}, 34)) | Star({72, 40}, 5, 14, 6);
+// A moon behind a cloud: a crescent beside a star would read as a flag's emblem.
+Figure Moon() {
+  const Figure cloud = Circle({42, 72}, 13) | Circle({60, 64}, 17) | Circle({77, 73}, 11) |
+                       Polyline({{40, 80}, {80, 80}}, 10);
+  return ((Circle({44, 44}, 34) - Circle({60, 32}, 28)) - cloud.Grown(4)) | cloud;
 }
 
 struct Look {
@@ -129,7 +132,7 @@ constexpr Look kLooks[] = {
     {Snowflake, 0x3C8FC9, 0xEAF8FF, 0x244E78}, {Apple, 0xD1495B, 0xFFE3A3, 0x3D4A1E},
     {Bolt, 0x2B3245, 0x9FB3C8, 0x11151F},      {Ball, 0x16874A, 0xC7F27A, 0x0B3A22},
     {Cactus, 0xD9622B, 0xFFD98E, 0x5A2718},    {Fish, 0x063B6B, 0x2FC4C9, 0x041E3A},
-    {Flame, 0x5A1024, 0xFF7A33, 0x220810},     {Crescent, 0x18204F, 0x6FA3C9, 0x0D1630},
+    {Flame, 0x5A1024, 0xFF7A33, 0x220810},     {Moon, 0x18204F, 0x6FA3C9, 0x0D1630},
 };
 
 /// A sky with a low sun, and ridges that darken towards the front.
