@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "bake/kit/Kit.h"
 #include "bake/places/builder/Lighting.h"
+#include "bake/sound/WaveFile.h"
+#include "engine/audio/Wave.h"
 #include "engine/storage/Resources.h"
 
 namespace bake {
@@ -112,6 +115,34 @@ TEST(BakedArt, StaysWithinItsBudget) {
     if (entry.is_regular_file() && !record) total += entry.file_size();
   }
   EXPECT_LT(total, kBudget) << "the baked art in " << folder << " has grown past its budget";
+}
+
+// Long sounds are packed into blocks and the last one is padded. The game must read back the true
+// length, or a looping sound holds still for a moment at every turn.
+TEST(Kit, PackedSoundsReadBackWithTheirTrueLength) {
+  constexpr int kRate = 32000;
+  constexpr int kChannels = 2;
+  constexpr std::size_t kFrames = 3 * kRate + 123;  // Longer than plain samples are kept for.
+  std::vector<std::int16_t> samples;
+  for (std::size_t i = 0; i < kFrames; ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    samples.push_back(static_cast<std::int16_t>(9000.0f * std::sin(2.0f * kPi * 220.0f * t)));
+    samples.push_back(static_cast<std::int16_t>(7000.0f * std::sin(2.0f * kPi * 330.0f * t)));
+  }
+  const auto folder = std::filesystem::temp_directory_path() / "bake-kit-sounds";
+  RunRecipe(Recipe("Tone", [&] { WriteWave("Sounds/Tone", samples, kChannels, kRate); }),
+            folder.string());
+  engine::resources::AddFolder(folder.string());
+  const engine::Wave& wave = engine::Wave::Describe("Sounds/Tone");
+  EXPECT_EQ(wave.channels, kChannels);
+  EXPECT_EQ(wave.sampleRate, kRate);
+  const std::vector<std::int16_t> read = wave.ReadSamples();
+  ASSERT_EQ(read.size(), samples.size());
+  // The codec takes a few samples to find its step, so it is judged on the whole.
+  double error = 0.0;
+  for (std::size_t i = 0; i < read.size(); ++i) error += std::abs(read[i] - samples[i]);
+  EXPECT_LT(error / read.size(), 50.0) << "packing loses more than the codec should";
+  std::filesystem::remove_all(folder);
 }
 
 // A crack, or a prop left floating, would show as a triangle's edge leaving the heights.
