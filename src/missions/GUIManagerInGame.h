@@ -156,6 +156,8 @@ class GUIManagerInGame final : public Component {
   void CheckMissionEndStatus();
   void GameOverStats(int headShotsCount, int accuracyCount, int longestShot, int bonusPoints);
   static void PushScores();
+  /// The result screen is still counting its rewards up.
+  bool CountingUp() const;
 
   void PauseBtn();
   void SettingsButton();

@@ -69,6 +69,12 @@ void GUIManagerInGame::ShowSuccessRewardTexts() {
   Run(&GUIManagerInGame::CountUpTime);
 }
 
+bool GUIManagerInGame::CountingUp() const {
+  return IsRunning(&GUIManagerInGame::CountUpCash) || IsRunning(&GUIManagerInGame::CountUp) ||
+         IsRunning(&GUIManagerInGame::CountUpTime) ||
+         IsRunning(&GUIManagerInGame::CountUpStatistics);
+}
+
 Routine GUIManagerInGame::CountUpCash() {
   const std::vector labels{totalCahsOnSuccessText, totalCashEndlessText};
   Write(labels, 0);
