@@ -59,6 +59,15 @@ TEST_F(HudStatesTest, ASuccessInTheSettingsHidesThemAndTheirButtonCannotHideIt) 
   EXPECT_TRUE(StepUntil(ResultButtonsEnabled, 8.0f));
 }
 
+TEST_F(HudStatesTest, AResultClosesAReviveOfferThatIsStillOpen) {
+  Play(k_JungleDay_Easy, WavesOf({1}));
+  hud().ShowFullHealthAdPanel();
+  hud().FailMission();
+  Step(2);
+  EXPECT_FALSE(hud().AdHealthMenu->active());
+  EXPECT_TRUE(hud().failedPanelObj->active());
+}
+
 // The boss of the compound counts as a kill of the wave he came in, so a wave's count can jump.
 TEST_F(HudStatesTest, AWaveWhoseKillsJumpPastItsSizeIsStillCleared) {
   Play(k_JungleDay_Easy, WavesOf({2, 1}));

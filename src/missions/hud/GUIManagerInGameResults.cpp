@@ -47,8 +47,9 @@ void GUIManagerInGame::ShowSuccess() {
 
 void GUIManagerInGame::ShowResultFrame(bool success) {
   gameover = true;
-  for (const auto& hidden :
-       {gamePlayPanelObj, pausePanelObj, settingsPanel, pauseBtnObj, joystick, miniMap}) {
+  // A revive offer that is still open when the mission ends would show behind the result.
+  for (const auto& hidden : {gamePlayPanelObj, pausePanelObj, settingsPanel, AdHealthMenu,
+                             pauseBtnObj, joystick, miniMap}) {
     Hide(hidden);
   }
   const bool endless = GameController::instance->isEndless;
