@@ -6,6 +6,7 @@
 #include "foundation/statistics/GameStatisticsManager.h"
 #include "missions/MissionTest.h"
 #include "missions/audio/LevelSoundManager.h"
+#include "missions/bombs/BombManager.h"
 #include "missions/bombs/BombScript.h"
 #include "missions/hud/HUDFPS.h"
 
@@ -98,6 +99,9 @@ TEST_F(HudStatesTest, ABombAtExactlyZeroExplodes) {
   });
   BombScript& bomb = *scene::FindFirst<BombScript>();
   ASSERT_TRUE(bomb.activated);
+  BombManager::instance->ActivateBombs(1);  // There is no second wave of bombs.
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  EXPECT_EQ(BombManager::instance->currentWave, 0);
   bomb.SetTime(0.0f);
   EXPECT_TRUE(Reaches(FAILED, 1.0f));
 }
