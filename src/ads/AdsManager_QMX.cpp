@@ -34,7 +34,7 @@ void AdsManager_QMX::Awake() {
 }
 
 void AdsManager_QMX::Start() {
-  rivetAdsManager->InitializeAds();
+  if (rivetAdsManager) rivetAdsManager->InitializeAds();
   services::Ads().Initialize();
   RequestBanner_TopCenter(AdPosition::Top);
   RequestAdmobStaticInterstitial();
@@ -111,7 +111,7 @@ void AdsManager_QMX::ShowAD() {
     return false;
   };
   const auto second = [this] {
-    const bool available = rivetAdsManager->IsRivetInterstitialAdAvailable();
+    const bool available = rivetAdsManager && rivetAdsManager->IsRivetInterstitialAdAvailable();
     if (available) rivetAdsManager->ShowRivetInterstitialAd();
     return available;
   };

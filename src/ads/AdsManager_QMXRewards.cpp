@@ -58,7 +58,7 @@ void GrantThroughMenu(AdRewardType kind) {
 bool AdsManager_QMX::IsRewardedAdAvailable() const {
   return TryInOrder(
       rewardedAdPriority, [this] { return adMob_rewardedAd && adMob_rewardedAd->loaded(); },
-      [this] { return rivetAdsManager->IsRivetRewardedAdAvailable(); });
+      [this] { return rivetAdsManager && rivetAdsManager->IsRivetRewardedAdAvailable(); });
 }
 
 void AdsManager_QMX::ShowRewardedAd(AdRewardType incentive, int amountToAdd) {
@@ -73,7 +73,7 @@ void AdsManager_QMX::ShowRewardedAd(AdRewardType incentive, int amountToAdd) {
     return false;
   };
   const auto second = [this] {
-    const bool available = rivetAdsManager->IsRivetRewardedAdAvailable();
+    const bool available = rivetAdsManager && rivetAdsManager->IsRivetRewardedAdAvailable();
     if (available) rivetAdsManager->ShowRivetRewardedAd();
     return available;
   };
@@ -82,7 +82,7 @@ void AdsManager_QMX::ShowRewardedAd(AdRewardType incentive, int amountToAdd) {
 
 void AdsManager_QMX::LoadRewardedVideo() {
   CreateAndLoadAdmob_RewardedAd();
-  rivetAdsManager->LoadAd_RewardedVideo();
+  if (rivetAdsManager) rivetAdsManager->LoadAd_RewardedVideo();
 }
 
 void AdsManager_QMX::Show_AdmobRewardedAd() {
@@ -176,9 +176,10 @@ void AdsManager_QMX::GrantHealth() const {
   const Object* body = scene::FindWithTag(tags::kPlayer);
   FPSPlayer* player = body ? body->Get<FPSPlayer>() : nullptr;
   GUIManagerInGame* hud = GUIManagerInGame::instance.get();
-  if (!player || !hud) return;
+  if (!player) return;
   player->HealPlayer(static_cast<float>(hpAmountReward));
-  if (!AdRewardPopup::instance) return;
+  // The popup gives the heal as a share of the HUD's player, and closes the HUD's revive panel.
+  if (!AdRewardPopup::instance || !hud) return;
   Announce(hp_refill, hpAmountReward);
   hud->AdHealthMenu->SetActive(false);
   hud->healthCounter->object().SetActive(true);
@@ -213,7 +214,12 @@ void AdsManager_QMX::AddAmmo(int ammoToAdd) {
   const PlayerWeapons* inventory = scene::FindFirst<PlayerWeapons>();
   if (!inventory) return;
   const int slot = NumberOf(GameState::GetInstance().currentWeapon);
-  WeaponBehavior& weapon = inventory->weaponOrder.at(slot)->Require<WeaponBehavior>();
+  if (slot < 0 || slot >= std::ssize(inventory->weaponOrder) || !inventory->weaponOrder[slot]) {
+    return;
+  }
+  WeaponBehavior* held = inventory->weaponOrder[slot]->Get<WeaponBehavior>();
+  if (!held) return;
+  WeaponBehavior& weapon = *held;
   if (weapon.ammo >= weapon.maxAmmo && weapon.bulletsLeft >= weapon.bulletsPerClip) return;
   weapon.ammo = std::min(weapon.maxAmmo, weapon.ammo + ammoToAdd);
   weapon.bulletsLeft = weapon.bulletsPerClip;

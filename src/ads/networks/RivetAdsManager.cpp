@@ -85,7 +85,7 @@ void RivetAdsManager::OnRivetAdsShowComplete(std::string placementId,
   if (state == Unknown) return;
   if (state == Completed && placementId == rewarded()) {
     log::Info("Rivet Reward User!");
-    AdsManager_QMX::_instance->Set_Reward();
+    if (AdsManager_QMX::_instance) AdsManager_QMX::_instance->Set_Reward();
   }
   if (placementId == interstitial()) LoadAd_Interstitial();
   if (placementId == rewarded()) LoadAd_RewardedVideo();

@@ -22,7 +22,8 @@ void AdButtonScheduling::Update() {
     timer = 0.0f;
     CalculateIndexForAdButtonChange();
   }
-  adButtons.at(activeIndex)->SetActive(available);
+  if (activeIndex < 0 || activeIndex >= std::ssize(adButtons) || !adButtons[activeIndex]) return;
+  adButtons[activeIndex]->SetActive(available);
 }
 
 void AdButtonScheduling::CalculateIndexForAdButtonChange() {

@@ -1,0 +1,239 @@
+#include "ads/AdsManager_QMX.h"
+#include "ads/offers/AdButton.h"
+#include "ads/rewards/AdRewardPopup.h"
+#include "ads/rewards/WatchVideoRewardsManager.h"
+#include "content/screens/ads/AdScreens.h"
+#include "content/screens/startup/Managers.h"
+#include "engine/core/Application.h"
+#include "engine/services/LocalAds.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Hand.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Text.h"
+#include "foundation/GameState.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/statistics/GameStatisticsManager.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using Format = FullScreenAd::Format;
+
+/// A menu with the reward popup and the reward ladder, and the local networks in the state that a
+/// test gives them before they start.
+class MenuRewardsTest : public EngineTest {
+ protected:
+  void Start(bool withAds = true) {
+    localAds::FirstNetwork().hasAds = withAds;
+    localAds::SecondNetwork().hasAds = withAds;
+    Instantiate(ManagersWithServicesPrefab());
+    if (withAds) {
+      EXPECT_TRUE(StepUntil([] { return localAds::Showing() == Format::AppOpen; }));
+      EXPECT_TRUE(hand.Tap("CloseAd"));
+    }
+    Open([this] {
+      Object& screen = kit::AddScreen("MenuScreen");
+      ladderScreen = AddRewardLadder(screen);
+      AddOfferButton(screen, "MoreCash", kit::Center({}, {300, 80}), AdRewardType::IAP_cash);
+      BuildRewardPopup();
+    });
+    Step(2);
+  }
+
+  static AdsManager_QMX& ads() { return *AdsManager_QMX::_instance; }
+  static AdRewardPopup& popup() { return *AdRewardPopup::instance; }
+  static WatchVideoRewardsManager& ladder() { return *WatchVideoRewardsManager::instance; }
+  static int Medals() { return GameStatisticsManager::instance->totalMedals; }
+  static int Cash() { return GameStatisticsManager::instance->totalCash; }
+  static int StoredMedals() { return prefs::GetInt("StatstotalMedals"); }
+  static bool Spinning() { return ladder().LoadingAdGO->activeSelf(); }
+
+  void OpenLadder() {
+    ladderScreen->SetActive(true);
+    Step(2);
+  }
+
+  /// Sits through a rewarded video to its end.
+  void Watch() {
+    ASSERT_TRUE(StepUntil([] { return localAds::Showing() == Format::Rewarded; }));
+    ASSERT_TRUE(StepUntil([] { return !localAds::Showing(); }, 8.0f));
+    Step(2);
+  }
+
+  Hand hand{[this] { Step(); }};
+  Handle<Object> ladderScreen;
+};
+
+TEST_F(MenuRewardsTest, ClaimsWithinTheAnimationAddUpAndArePaidOnce) {
+  Start();
+  const int before = Medals();
+  popup().ShowAchievementReward(AdRewardType::IAP_medals, 5);
+  StepFor(0.5f);
+  popup().ShowAchievementReward(AdRewardType::IAP_medals, 20);
+  StepFor(0.6f);
+  EXPECT_EQ(Medals(), before + 25);
+  EXPECT_EQ(StoredMedals(), before + 25);
+  EXPECT_FALSE(popup().claimAnimatorObject->activeSelf());
+
+  // The animation's own state may start it again: that pays nothing more.
+  popup().ShowAchievementReward(AdRewardType::IAP_medals, 3);
+  StepFor(0.5f);
+  StartMedalFlyAway(popup().claimAnimatorObject->AddChild("Medal"));
+  StepFor(2.0f);
+  EXPECT_EQ(Medals(), before + 28);
+}
+
+TEST_F(MenuRewardsTest, AClaimIsPaidWhenTheMenuClosesOrTheGameGoesAway) {
+  Start();
+  const int before = Medals();
+  popup().ShowAchievementReward(AdRewardType::IAP_medals, 4);
+  Step();
+  Open([] { kit::AddScreen("Elsewhere"); });
+  EXPECT_EQ(Medals(), before + 4);
+  EXPECT_EQ(StoredMedals(), before + 4);
+
+  Open([] { BuildRewardPopup(); });
+  popup().ShowAchievementReward(AdRewardType::IAP_medals, 6);
+  app::SetInBackground(true);
+  Step();
+  EXPECT_EQ(StoredMedals(), before + 10);
+  app::SetInBackground(false);
+  StepFor(1.5f);
+  EXPECT_EQ(Medals(), before + 10);
+}
+
+TEST_F(MenuRewardsTest, TheLadderPaysAVideoWatchedToItsEndAndMovesOn) {
+  Start();
+  OpenLadder();
+  EXPECT_EQ(ladder().VideosWatchedCountText->text, "00");
+  EXPECT_EQ(ladder().VideosAdsLeftCountText->text, "0/5");
+  const int before = Medals();
+  ASSERT_TRUE(hand.Tap("Step1/Watch"));
+  EXPECT_TRUE(Spinning());
+  Watch();
+  EXPECT_FALSE(Spinning());
+  EXPECT_EQ(Medals(), before + 2);
+  EXPECT_EQ(prefs::GetInt("RewardVideosWatched"), 1);
+  EXPECT_EQ(ladder().VideosAdsLeftCountText->text, "1/5");
+  EXPECT_TRUE(ladder().rewardButtonsData[1].ParentButton->interactable);
+  EXPECT_FALSE(ladder().rewardButtonsData[0].ParentButton->interactable);
+
+  // Closed early: nothing is paid, and nothing is left spinning.
+  const int grenades = prefs::GetInt(keys::kGrenades);
+  ASSERT_TRUE(hand.Tap("Step2/Watch"));
+  ASSERT_TRUE(StepUntil([] { return localAds::Showing().has_value(); }));
+  ASSERT_TRUE(hand.Tap("CloseAd"));
+  Step(3);
+  EXPECT_FALSE(app::Held());
+  EXPECT_FALSE(Spinning());
+  EXPECT_EQ(prefs::GetInt("RewardVideosWatched"), 1);
+  EXPECT_EQ(prefs::GetInt(keys::kGrenades), grenades);
+}
+
+TEST_F(MenuRewardsTest, WithNoVideoTheLadderStopsWaitingAndGrantsNothing) {
+  Start(false);
+  OpenLadder();
+  ASSERT_TRUE(hand.Tap("Step1/Watch"));
+  EXPECT_TRUE(Spinning());
+  StepFor(3.2f);
+  EXPECT_FALSE(Spinning());
+  EXPECT_FALSE(localAds::Showing());
+  EXPECT_EQ(prefs::GetInt("RewardVideosWatched"), 0);
+  EXPECT_TRUE(hand.Tap("Step1/Watch")) << "the screen takes taps again";
+}
+
+TEST_F(MenuRewardsTest, AStoredStepOrListOutOfRangeReadsAsTheFirst) {
+  prefs::SetInt("RewardRefillCurrentNum", 9);
+  prefs::SetInt("RewardVideosWatched", 7);
+  Start(false);
+  OpenLadder();
+  EXPECT_EQ(ladder().VideosWatchedCountText->text, "00");
+  EXPECT_EQ(ladder().VideosAdsLeftCountText->text, "0/5");
+  EXPECT_TRUE(ladder().rewardButtonsData[0].ParentButton->interactable);
+  EXPECT_EQ(ladder().rewardButtonsData[0].CoinsAmount->text,
+            std::to_string(ladder().RewardRefills[0].rewardButtonDetails[0].Amount));
+}
+
+TEST_F(MenuRewardsTest, AnOfferGreysOutWithoutAVideoAndPaysTheFixedAmountWithOne) {
+  Start();
+  AdButton& offer = *Hand::Find("MoreCash")->Get<AdButton>();
+  ASSERT_TRUE(StepUntil([&] { return offer.object().Require<Button>().interactable; }));
+  const int before = Cash();
+  ASSERT_TRUE(hand.Tap("MoreCash"));
+  EXPECT_FALSE(offer.object().Require<Button>().interactable);
+  Watch();
+  EXPECT_EQ(Cash(), before + GameState::GetInstance().cashRewardAmount);
+  EXPECT_TRUE(popup().popUp->activeSelf());
+  EXPECT_EQ(popup().rewardText->text, "Cash +15");
+  EXPECT_EQ(time::Scale(), 1.0f) << "the menu has no mission to stop";
+  StepFor(3.2f);
+  EXPECT_FALSE(popup().popUp->activeSelf());
+}
+
+TEST_F(MenuRewardsTest, GrantsWhoseScreenIsGoneDoNothingAndExtraCashStillPays) {
+  Start(false);
+  using enum AdRewardType;
+  for (const AdRewardType kind : {mission_unlock, dailyRewardClaim, armor_buy, ammo_refill,
+                                  hp_refill, timer_refill, armor_equip}) {
+    ads().ShowRewardedAd(kind, 10);
+    ads().Set_Reward();
+  }
+  OpenLadder();
+  ladderScreen->SetActive(false);
+  ads().ShowRewardedAd(watchVideoReward, 0);
+  ads().Set_Reward();
+  EXPECT_EQ(prefs::GetInt("RewardVideosWatched"), 0);
+
+  // The success screen's extra cash, paid after the mission's HUD has gone.
+  GameStatisticsManager& statistics = *GameStatisticsManager::instance;
+  prefs::SetInt(keys::kCurrentLevel, 3);
+  const int cash = Cash();
+  ads().ShowRewardedAd(additional_cash, 50);
+  ads().Set_Reward();
+  const int share = 50 * statistics.missionCashOnSuccess[2] / 100;
+  EXPECT_GT(share, 0);
+  EXPECT_EQ(Cash(), cash + share);
+  EXPECT_EQ(popup().rewardText->text, fmt::format("Cash +{}", share));
+}
+
+class AdsWithoutPartsTest : public EngineTest {};
+
+TEST_F(AdsWithoutPartsTest, AFacadeWithNoSecondNetworkAndNoAdsYetShowsNothingAndStaysUp) {
+  Open([] {
+    Object& managers = scene::Create("Managers");
+    AdsManager_QMX& facade = managers.Add<AdsManager_QMX>();
+    facade.rewardedAdPriority = AdPriority::rivetElseAdmob;
+    facade.interstitialAdPriority = AdPriority::admobElseRivet;
+    // Before its first frame it has made no ad at all.
+    EXPECT_FALSE(facade.IsRewardedAdAvailable());
+    facade.ShowRewardedAd(AdRewardType::IAP_cash, 1);
+    facade.ShowAD();
+    facade.Show_AdmobStaticInterstitial();
+    facade.LoadRewardedVideo();
+  });
+  StepFor(1.0f);
+  EXPECT_FALSE(AdsManager_QMX::_instance->IsRewardedAdAvailable());
+  AdsManager_QMX::_instance->ShowRewardedAd(AdRewardType::IAP_cash, 1);
+  Step(2);
+  EXPECT_FALSE(localAds::Showing());
+  EXPECT_FALSE(app::Held());
+}
+
+TEST_F(AdsWithoutPartsTest, AnOfferWithNoFacadeCountsAsHavingNoVideo) {
+  Open([] {
+    AddOfferButton(kit::AddScreen("Shop"), "Offer", kit::Center({}, {300, 80}),
+                   AdRewardType::grenade_buy, 2);
+  });
+  Step(2);
+  Object& offer = *Hand::Find("Offer");
+  EXPECT_FALSE(offer.Require<Button>().interactable);
+  offer.Require<AdButton>().WatchAd();
+  offer.Require<AdButton>().EnableButton();
+  Step();
+  EXPECT_TRUE(Logged("IsRewardedAdAvailable : NO"));
+  EXPECT_EQ(offer.Require<AdButton>().quantityText->text, "+2");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "ads/AdsManager_QMX.h"
+#include "ads/rewards/AdRewardPopup.h"
+#include "content/screens/ads/AdScreens.h"
+#include "engine/core/Application.h"
+#include "engine/services/LocalAds.h"
+#include "missions/MissionTest.h"
+#include "player/weapons/PlayerWeapons.h"
+#include "player/weapons/WeaponBehavior.h"
+
+namespace game {
+namespace {
+
+using Format = FullScreenAd::Format;
+
+/// A mission with the house ads of the local networks, after the player has closed the app-open
+/// ad of the start.
+class MissionRewardsTest : public MissionTest {
+ protected:
+  MissionRewardsTest() {
+    Instantiate(Prefab{"Ads", [](Object& ads) {
+                         ads.KeepAcrossScenes();
+                         AddAdServices(ads);
+                       }});
+    EXPECT_TRUE(StepUntil([] { return localAds::Showing() == Format::AppOpen; }));
+    EXPECT_TRUE(hand.Tap("CloseAd"));
+    Step(2);
+  }
+
+  void Begin() { Play(k_JungleDay_Easy, WavesOf({1})); }
+
+  /// Sits through a rewarded video to its end.
+  void Watch() {
+    ASSERT_TRUE(StepUntil([] { return localAds::Showing() == Format::Rewarded; }));
+    ASSERT_TRUE(StepUntil([] { return !localAds::Showing(); }, 8.0f));
+    Step(2);
+  }
+
+  static bool PopupShown() { return AdRewardPopup::instance->popUp->activeSelf(); }
+  static std::string PopupText() { return AdRewardPopup::instance->rewardText->text; }
+  static WeaponBehavior& weapon() {
+    return *scene::FindFirst<PlayerWeapons>()->CurrentWeaponBehaviorComponent;
+  }
+
+  Hand hand{[this] { Step(); }};
+};
+
+TEST_F(MissionRewardsTest, TheReviveVideoHealsAndItsPopupLetsTheMissionGoOn) {
+  Begin();
+  player().hitPoints = 25.0f;
+  player().ApplyDamage(30.0f);
+  Step(2);
+  ASSERT_TRUE(hud().AdHealthMenu->activeSelf());
+  const float before = player().hitPoints;
+  ASSERT_TRUE(hand.Tap("Revive"));
+  Watch();
+
+  EXPECT_GT(player().hitPoints, before);
+  EXPECT_FALSE(hud().AdHealthMenu->activeSelf());
+  ASSERT_TRUE(PopupShown());
+  EXPECT_EQ(PopupText(), "Health +15%");
+  EXPECT_EQ(time::Scale(), 0.0f);
+
+  // The game's clock stands still under the popup, so it closes by the real one.
+  StepFor(3.2f);
+  EXPECT_FALSE(PopupShown());
+  EXPECT_EQ(time::Scale(), 1.0f);
+  EXPECT_EQ(hud().stateGame, GUIManagerInGame::GAME);
+  EXPECT_FALSE(player().dead());
+}
+
+TEST_F(MissionRewardsTest, LowAmmunitionBringsItsOfferForwardAndTheVideoRefillsTheWeapon) {
+  Begin();
+  WeaponBehavior& gun = weapon();
+  gun.ammo = 0;
+  gun.bulletsLeft = 1;
+  ASSERT_TRUE(StepUntil([] { return Hand::Find("AdOffers/ammo_refill") != nullptr; }, 2.0f));
+  EXPECT_FALSE(Hand::Find("AdOffers/armor_buy"));
+
+  // A video closed early gives nothing, and lets the game go on.
+  ASSERT_TRUE(hand.Tap("AdOffers/ammo_refill"));
+  ASSERT_TRUE(StepUntil([] { return localAds::Showing() == Format::Rewarded; }));
+  StepFor(1.0f);
+  ASSERT_TRUE(hand.Tap("CloseAd"));
+  Step(3);
+  EXPECT_FALSE(app::Held());
+  EXPECT_FALSE(PopupShown());
+  EXPECT_EQ(gun.ammo, 0);
+  EXPECT_EQ(time::Scale(), 1.0f);
+
+  ASSERT_TRUE(StepUntil([] { return Hand::Find("AdOffers/ammo_refill") != nullptr; }, 3.0f));
+  ASSERT_TRUE(hand.Tap("AdOffers/ammo_refill"));
+  Watch();
+  EXPECT_EQ(gun.ammo, std::min(gun.maxAmmo, 60));
+  EXPECT_EQ(gun.bulletsLeft, gun.bulletsPerClip);
+  EXPECT_EQ(PopupText(), "Ammo +60");
+  StepFor(3.2f);
+  EXPECT_FALSE(PopupShown());
+  EXPECT_EQ(time::Scale(), 1.0f);
+}
+
+TEST_F(MissionRewardsTest, TheGrenadeVideoPaysIntoTheStockAndTellsThePlayer) {
+  Begin();
+  const int grenades = prefs::GetInt(keys::kGrenades);
+  AdsManager_QMX& ads = *AdsManager_QMX::_instance;
+  ads.ShowRewardedAd(AdRewardType::grenade_buy, 2);
+  Watch();
+  EXPECT_EQ(prefs::GetInt(keys::kGrenades), grenades + 2);
+  EXPECT_EQ(PopupText(), "Grenade +2");
+  StepFor(3.2f);
+  EXPECT_FALSE(PopupShown());
+  EXPECT_EQ(time::Scale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace game
