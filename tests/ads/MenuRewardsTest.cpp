@@ -228,11 +228,16 @@ TEST_F(AdsWithoutPartsTest, AnOfferWithNoFacadeCountsAsHavingNoVideo) {
   Step(2);
   Object& offer = *Hand::Find("Offer");
   EXPECT_FALSE(offer.Require<Button>().interactable);
-  offer.Require<AdButton>().WatchAd();
-  offer.Require<AdButton>().EnableButton();
+  AdButton& button = offer.Require<AdButton>();
+  button.WatchAd();
+  // A button drawn without its attention animation.
+  button.animator = {};
+  button.EnableButton();
+  EXPECT_TRUE(offer.Require<Button>().interactable);
   Step();
+  EXPECT_FALSE(offer.Require<Button>().interactable);
   EXPECT_TRUE(Logged("IsRewardedAdAvailable : NO"));
-  EXPECT_EQ(offer.Require<AdButton>().quantityText->text, "+2");
+  EXPECT_EQ(button.quantityText->text, "+2");
 }
 
 }  // namespace
