@@ -3,7 +3,11 @@
 #include "content/screens/ads/AdScreens.h"
 #include "engine/core/Application.h"
 #include "engine/services/LocalAds.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Text.h"
+#include "foundation/statistics/GameStatisticsManager.h"
 #include "missions/MissionTest.h"
+#include "missions/bombs/BombScript.h"
 #include "player/weapons/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
 
@@ -109,6 +113,49 @@ TEST_F(MissionRewardsTest, TheGrenadeVideoPaysIntoTheStockAndTellsThePlayer) {
   StepFor(3.2f);
   EXPECT_FALSE(PopupShown());
   EXPECT_EQ(time::Scale(), 1.0f);
+}
+
+TEST_F(MissionRewardsTest, WithTheBombTickingTheTimeOfferAddsItsSeconds) {
+  Play(k_TunnelBombs, WavesOf({1}), [](Level& level) {
+    AddBombs(level, {{12.0f, {{{6.0f, 0.0f, 20.0f}, 0.0f}}}});
+  });
+  // Under 15 s left, the rotation puts the time offer forward.
+  ASSERT_TRUE(StepUntil([] { return Hand::CanTap("AdOffers/timer_refill"); }, 3.0f));
+  BombScript& bomb = *scene::FindFirst<BombScript>();
+  ASSERT_TRUE(hand.Tap("AdOffers/timer_refill"));
+  const float before = bomb.timerValue;
+  Watch();
+  EXPECT_NEAR(bomb.timerValue, before + 15.0f, 0.2f);
+  EXPECT_EQ(PopupText(), "Time +15");
+  StepFor(3.2f);
+  EXPECT_FALSE(PopupShown());
+  EXPECT_EQ(time::Scale(), 1.0f);
+}
+
+TEST_F(MissionRewardsTest, TheSuccessScreenPaysHalfTheMissionCashAgainForAVideo) {
+  Begin();
+  KillAll();
+  ASSERT_TRUE(Reaches(SUCCESS, 15.0f));
+  // The result screen brings an interstitial with it.
+  if (StepUntil([] { return localAds::Showing().has_value(); }, 4.0f)) {
+    ASSERT_TRUE(hand.Tap("CloseAd"));
+  }
+  ASSERT_TRUE(StepUntil([] { return Hand::CanTap("SuccessAdPanel/ExtraCash"); }, 8.0f));
+  const int cash = GameStatisticsManager::instance->totalCash;
+  const int paid = hud().randomCash;
+  ASSERT_TRUE(hand.Tap("SuccessAdPanel/ExtraCash"));
+  Watch();
+  const int share = GameStatisticsManager::instance->missionCashOnSuccess[0] / 2;
+  EXPECT_EQ(GameStatisticsManager::instance->totalCash, cash + share);
+  EXPECT_EQ(hud().randomCash, paid + share);
+  // The screen counts up to the new sum.
+  EXPECT_TRUE(StepUntil(
+      [&] { return hud().totalCahsOnSuccessText->text == std::to_string(paid + share); }, 5.0f));
+  EXPECT_EQ(PopupText(), fmt::format("Cash +{}", share));
+  StepFor(3.2f);
+  EXPECT_FALSE(PopupShown());
+  EXPECT_FALSE(Hand::Find("SuccessAdPanel/ExtraCash")->Require<Button>().interactable)
+      << "it is used up";
 }
 
 }  // namespace
