@@ -156,6 +156,13 @@ TEST_F(MissionRewardsTest, TheSuccessScreenPaysHalfTheMissionCashAgainForAVideo)
   EXPECT_FALSE(PopupShown());
   EXPECT_FALSE(Hand::Find("SuccessAdPanel/ExtraCash")->Require<Button>().interactable)
       << "it is used up";
+
+  // The result screen's banner sits below its buttons.
+  EXPECT_TRUE(Hand::Find("BannerAd/Banner"));
+  for (const std::string_view control : {"Buttons/Menu", "Buttons/Retry"}) {
+    EXPECT_TRUE(StepUntil([&] { return Hand::CanTap(control); }, 5.0f))
+        << control << ": " << Hand::Obstacle(control);
+  }
 }
 
 }  // namespace
