@@ -1,5 +1,6 @@
 #include "ads/AdsManager_QMX.h"
 #include "ads/offers/AdButton.h"
+#include "ads/offers/AdButtonScheduling.h"
 #include "ads/rewards/AdRewardPopup.h"
 #include "ads/rewards/WatchVideoRewardsManager.h"
 #include "content/screens/ads/AdScreens.h"
@@ -211,6 +212,8 @@ TEST_F(AdsWithoutPartsTest, AFacadeWithNoSecondNetworkAndNoAdsYetShowsNothingAnd
     facade.ShowAD();
     facade.Show_AdmobStaticInterstitial();
     facade.LoadRewardedVideo();
+    // A rotation with no offers in it.
+    scene::Create("Offers").Add<AdButtonScheduling>();
   });
   StepFor(1.0f);
   EXPECT_FALSE(AdsManager_QMX::_instance->IsRewardedAdAvailable());

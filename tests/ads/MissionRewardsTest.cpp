@@ -100,13 +100,30 @@ TEST_F(MissionRewardsTest, LowAmmunitionBringsItsOfferForwardAndTheVideoRefillsT
   StepFor(3.2f);
   EXPECT_FALSE(PopupShown());
   EXPECT_EQ(time::Scale(), 1.0f);
+
+  // A weapon number past the player's slots tops up nothing.
+  state().currentWeapon =
+      static_cast<AllGuns>(std::ssize(scene::FindFirst<PlayerWeapons>()->weaponOrder));
+  AdsManager_QMX::AddAmmo(10);
+  EXPECT_EQ(gun.ammo, std::min(gun.maxAmmo, 60));
 }
 
-TEST_F(MissionRewardsTest, TheGrenadeVideoPaysIntoTheStockAndTellsThePlayer) {
+TEST_F(MissionRewardsTest, TheArmourAndGrenadeOffersTakeTurnsAndPayIntoTheStock) {
   Begin();
+  const int kits = prefs::GetInt(keys::kHasArmor);
+  ASSERT_TRUE(StepUntil([] { return Hand::CanTap("AdOffers/armor_buy"); }, 2.0f));
+  ASSERT_TRUE(hand.Tap("AdOffers/armor_buy"));
+  Watch();
+  EXPECT_EQ(prefs::GetInt(keys::kHasArmor), kits + 2);
+  EXPECT_EQ(PopupText(), "Armor +2");
+  StepFor(3.2f);
+  EXPECT_FALSE(PopupShown());
+
+  // With nothing short, the offer changes every 15 s between the two.
   const int grenades = prefs::GetInt(keys::kGrenades);
-  AdsManager_QMX& ads = *AdsManager_QMX::_instance;
-  ads.ShowRewardedAd(AdRewardType::grenade_buy, 2);
+  ASSERT_TRUE(StepUntil([] { return Hand::CanTap("AdOffers/grenade_buy"); }, 120.0f));
+  EXPECT_FALSE(Hand::Find("AdOffers/armor_buy"));
+  ASSERT_TRUE(hand.Tap("AdOffers/grenade_buy"));
   Watch();
   EXPECT_EQ(prefs::GetInt(keys::kGrenades), grenades + 2);
   EXPECT_EQ(PopupText(), "Grenade +2");
