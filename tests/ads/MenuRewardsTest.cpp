@@ -25,11 +25,11 @@ using Format = FullScreenAd::Format;
 /// test gives them before they start.
 class MenuRewardsTest : public EngineTest {
  protected:
-  void Start(bool withAds = true) {
-    localAds::FirstNetwork().hasAds = withAds;
+  void Start(bool withAds = true, bool secondNetworkOnly = false) {
+    localAds::FirstNetwork().hasAds = withAds && !secondNetworkOnly;
     localAds::SecondNetwork().hasAds = withAds;
     Instantiate(ManagersWithServicesPrefab());
-    if (withAds) {
+    if (localAds::FirstNetwork().hasAds) {
       EXPECT_TRUE(StepUntil([] { return localAds::Showing() == Format::AppOpen; }));
       EXPECT_TRUE(hand.Tap("CloseAd"));
     }
@@ -196,6 +196,30 @@ TEST_F(MenuRewardsTest, GrantsWhoseScreenIsGoneDoNothingAndExtraCashStillPays) {
   EXPECT_GT(share, 0);
   EXPECT_EQ(Cash(), cash + share);
   EXPECT_EQ(popup().rewardText->text, fmt::format("Cash +{}", share));
+}
+
+TEST_F(MenuRewardsTest, WhenTheFirstNetworkHasNothingTheSecondPlaysAndPaysOnlyAWholeView) {
+  Start(true, true);
+  ASSERT_TRUE(StepUntil([] { return ads().IsRewardedAdAvailable(); }));
+  const int before = Cash();
+  ads().ShowRewardedAd(AdRewardType::IAP_cash, 1);
+  ASSERT_TRUE(StepUntil([] { return localAds::Showing() == Format::Rewarded; }));
+  ASSERT_TRUE(hand.Tap("CloseAd"));
+  Step(3);
+  EXPECT_FALSE(app::Held());
+  EXPECT_EQ(Cash(), before);
+
+  // The skipped placement loads again; an interstitial of it pays nothing either.
+  ASSERT_TRUE(StepUntil([] { return ads().IsRewardedAdAvailable(); }));
+  ads().ShowAD();
+  ASSERT_TRUE(StepUntil([] { return localAds::Showing() == Format::Interstitial; }));
+  ASSERT_TRUE(hand.Tap("CloseAd"));
+  Step(3);
+  EXPECT_EQ(Cash(), before);
+
+  ads().ShowRewardedAd(AdRewardType::IAP_cash, 1);
+  Watch();
+  EXPECT_EQ(Cash(), before + GameState::GetInstance().cashRewardAmount);
 }
 
 class AdsWithoutPartsTest : public EngineTest {};
