@@ -39,7 +39,8 @@ class MenuRewardsTest : public EngineTest {
       AddOfferButton(screen, "MoreCash", kit::Center({}, {300, 80}), AdRewardType::IAP_cash);
       BuildRewardPopup();
     });
-    Step(2);
+    // Long enough for every first load to have come back.
+    StepFor(0.5f);
   }
 
   static AdsManager_QMX& ads() { return *AdsManager_QMX::_instance; }
@@ -142,6 +143,29 @@ TEST_F(MenuRewardsTest, WithNoVideoTheLadderStopsWaitingAndGrantsNothing) {
   EXPECT_FALSE(localAds::Showing());
   EXPECT_EQ(prefs::GetInt("RewardVideosWatched"), 0);
   EXPECT_TRUE(hand.Tap("Step1/Watch")) << "the screen takes taps again";
+}
+
+TEST_F(MenuRewardsTest, ASlowOrBrokenProviderLeavesNothingUpAndPaysNothing) {
+  Start(false);
+  localAds::FirstNetwork() = {.loadSeconds = 30.0f};
+  localAds::SecondNetwork() = {.loadSeconds = 30.0f, .canInitialize = false};
+  OpenLadder();
+  ASSERT_TRUE(hand.Tap("Step1/Watch"));
+  StepFor(3.2f);
+  EXPECT_FALSE(Spinning());
+  EXPECT_FALSE(localAds::Showing());
+
+  // Loaded at last, but it cannot be shown.
+  ASSERT_TRUE(StepUntil([] { return ads().IsRewardedAdAvailable(); }, 40.0f));
+  localAds::FirstNetwork().canShow = false;
+  ASSERT_TRUE(hand.Tap("Step1/Watch"));
+  StepFor(3.2f);
+  EXPECT_TRUE(Logged("HandleRewardedAdFailedToShow event received"));
+  EXPECT_FALSE(Spinning());
+  EXPECT_FALSE(localAds::Showing());
+  EXPECT_FALSE(app::Held());
+  EXPECT_EQ(prefs::GetInt("RewardVideosWatched"), 0);
+  EXPECT_TRUE(Hand::CanTap("Step1/Watch"));
 }
 
 TEST_F(MenuRewardsTest, AStoredStepOrListOutOfRangeReadsAsTheFirst) {
