@@ -59,6 +59,8 @@ class AdsManager_QMX final : public Component {
   /// Remembers the reward, which is granted when a network reports the video watched. The amount
   /// is a percentage for hp_refill and additional_cash.
   void ShowRewardedAd(AdRewardType incentive, int amountToAdd);
+  /// Raised when a rewarded video has been watched to its end, with the kind it was asked for.
+  Event<AdRewardType> onRewardEarned;
   void LoadRewardedVideo();
   void Show_AdmobRewardedAd();
   /// Grants lastIncentive.

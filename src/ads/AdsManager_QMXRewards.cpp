@@ -132,6 +132,7 @@ bool AdsManager_QMX::SetRewardProperties(AdRewardType incentive, int amountToAdd
 
 void AdsManager_QMX::Set_Reward() {
   log::Info("Setting Reward!!!");
+  onRewardEarned.Raise(lastIncentive);
   GameState& state = GameState::GetInstance();
   GUIManagerInGame* hud = GUIManagerInGame::instance.get();
   switch (lastIncentive) {

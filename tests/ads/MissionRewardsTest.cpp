@@ -182,5 +182,29 @@ TEST_F(MissionRewardsTest, TheSuccessScreenPaysHalfTheMissionCashAgainForAVideo)
   }
 }
 
+/// The gift box follows its video only when the video is watched to its end.
+TEST_F(MissionRewardsTest, TheGiftBoxOpensOnlyForAVideoWatchedToItsEnd) {
+  for (const bool watched : {false, true}) {
+    SCOPED_TRACE(watched ? "watched" : "skipped");
+    Begin();
+    KillAll();
+    ASSERT_TRUE(Reaches(SUCCESS, 15.0f));
+    if (StepUntil([] { return localAds::Showing().has_value(); }, 4.0f)) {
+      ASSERT_TRUE(hand.Tap("CloseAd"));
+    }
+    ASSERT_TRUE(StepUntil([] { return Hand::CanTap("GiftForVideo"); }, 8.0f));
+    ASSERT_TRUE(hand.Tap("GiftForVideo"));
+    if (watched) {
+      Watch();
+    } else {
+      ASSERT_TRUE(StepUntil([] { return localAds::Showing() == Format::Rewarded; }));
+      ASSERT_TRUE(hand.Tap("CloseAd"));
+      Step(2);
+    }
+    StepFor(1.0f);
+    EXPECT_EQ(hud().GiftBox->activeSelf(), watched);
+  }
+}
+
 }  // namespace
 }  // namespace game

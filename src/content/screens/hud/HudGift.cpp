@@ -55,10 +55,15 @@ Object& AddGiftOffer(GUIManagerInGame& manager, Object& parent, const Place& pla
   AddIcon(button.object(), "Box", Right({10, 0}, {34, 34}), "redeem");
   AddLabel(button.object(), Fill().Inset(46, 6), "Gift", Capitals(24));
   button.onClick.Add(manager, [&manager] {
-    if (std::exchange(manager.giftBoxVideoAvailed, true)) return;
-    AdsManager_QMX::_instance->ShowRewardedAd(AdRewardType::none, 0);
-    // No game time passes while the video plays.
-    manager.After(0.2f, &GUIManagerInGame::TrigGift);
+    AdsManager_QMX* ads = AdsManager_QMX::_instance.get();
+    if (!ads || std::exchange(manager.giftBoxVideoAvailed, true)) return;
+    // The gift comes only for a video watched to its end.
+    ads->onRewardEarned.Add(manager, [&manager, ads](AdRewardType kind) {
+      if (kind != AdRewardType::none) return;
+      ads->onRewardEarned.Remove(manager);
+      manager.After(0.2f, &GUIManagerInGame::TrigGift);
+    });
+    ads->ShowRewardedAd(AdRewardType::none, 0);
   });
   return button.object().SetActive(false);
 }
