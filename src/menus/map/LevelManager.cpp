@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/LocalizedText.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
@@ -113,6 +114,10 @@ void LevelManager::CalculateAndShowStars() {
 }
 
 void LevelManager::ShowTitle(std::string_view term) {
+  // A title that follows the language keeps following it, when the language is chosen later.
+  if (auto* localized = titleText ? titleText->object().Get<LocalizedText>() : nullptr) {
+    return localized->SetTerm(std::string(term));
+  }
   SetText(titleText, strings::ToUpper(Localized(term)));
 }
 

@@ -15,7 +15,8 @@ TitleBar AddTitleBar(Object& parent, Term title) {
   accent.fit = Image::Fit::Stretch;
 
   Button& back = AddIconButton(bar, "Back", Left({kMargin, 1}, {76, 60}), "arrow_back");
-  const Place heading = Share({0.0f, 0.0f}, {0.52f, 1.0f}).Inset(kMargin + 96.0f, 12, 0, 12);
+  // The middle of the bar is left to a banner, as wide as the one that ads show there.
+  const Place heading = Share({0.0f, 0.0f}, {0.5f, 1.0f}).Inset(kMargin + 96.0f, 12, 172, 12);
   Text& label = AddLabel(bar, heading, title, kTitle.Left());
   label.object().SetName("Title");
   Object& right = AddRow(bar, "Right", Share({0.5f, 0.0f}, {1.0f, 1.0f}).Inset(kMargin, 0), 12.0f);

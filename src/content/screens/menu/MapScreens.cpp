@@ -136,7 +136,7 @@ void AddChapterTab(Object& row, LevelManager& map, int chapter) {
   AddPicture(locked, "Padlock", Top({0, 104}, {92, 92}), "UI/Lock", kPaper);
   Object& need = AddBox(locked, "Stars", BottomStrip(76));
   AddIcon(need, "Star", TopLeft({22, 0}, {28, 28}), "UI/Star");
-  AddLabel(need, TopLeft({56, 0}, {220, 28}), "Stars to open", kCaption.Left());
+  AddLabel(need, TopStrip(28).Inset(56, 0, 100, 0), "Stars to open", kCaption.Left());
   button.fractionText =
       AddText(need, "Fraction", TopRight({24, -2}, {120, 32}), "", kNumber.Sized(26).Right());
   button.progressIMage = AddBar(need, "Progress", BottomStrip(14, 24).Inset(24, 0));

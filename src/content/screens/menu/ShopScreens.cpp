@@ -30,6 +30,13 @@ constexpr std::array<std::string_view, 5> kMainMenuItems = {"Campaign", "Shop", 
 
 Object& Hide(Object& object) { return object.SetActive(false); }
 
+/// A button's label that follows the player's language, chosen before or after the shop is built.
+Text& AddButtonLabel(Button& button, const Place& place, Term term, const Type& type) {
+  Text& label = AddLabel(button.object(), place, term, type);
+  label.object().SetName("Label");
+  return label;
+}
+
 /// An icon with an amount after it; the amount is returned, the icons are set on the tag.
 Text& AddPrice(Object& parent, Name name, const Place& place, Handle<Object>& cash,
                Handle<Object>& medal, const Type& type = kNumber) {
@@ -154,12 +161,12 @@ void AddStage(ShopManagerNew& shop, Object& area) {
   watch.onClick.Add(shop, &ShopManagerNew::WatchAdToGetSkin);
   shop.buySkin = watch.object();
   Button& plain = AddButton(skin, "DefaultSkin", Left({0, 0}, {160, 52}), {}, "palette");
-  shop.defaultSkinText = AddText(plain.object(), "Label", Fill().Inset(48, 6, 10, 6),
-                                 Localized("Standard"), Capitals(18).Left());
+  shop.defaultSkinText =
+      AddButtonLabel(plain, Fill().Inset(48, 6, 10, 6), "Standard", Capitals(18).Left());
   plain.onClick.Add(shop, &ShopManagerNew::SetDefaultSkin);
   Button& custom = AddButton(skin, "CustomSkin", Left({172, 0}, {160, 52}), {}, "brush");
-  shop.customSkinText = AddText(custom.object(), "Label", Fill().Inset(48, 6, 10, 6),
-                                Localized("Skin"), Capitals(18).Left());
+  shop.customSkinText =
+      AddButtonLabel(custom, Fill().Inset(48, 6, 10, 6), "Skin", Capitals(18).Left());
   custom.onClick.Add(shop, &ShopManagerNew::SetCustomSkin);
 }
 
@@ -208,12 +215,12 @@ void AddDetails(ShopManagerNew& shop, Object& area) {
   Object& equip = AddRow(buying, "Equip", BottomStrip(56), 12);
   equip.Require<LineLayout>().sharesEqually = true;
   Button& primary = AddButton(equip, "Primary", Sized(0, 56), {}, "looks_one");
-  shop.primaryText = AddText(primary.object(), "Label", Fill().Inset(52, 8, 10, 8),
-                             Localized("Primary"), Capitals(20).Left());
+  shop.primaryText =
+      AddButtonLabel(primary, Fill().Inset(52, 8, 10, 8), "Primary", Capitals(20).Left());
   primary.onClick.Add(shop, &ShopManagerNew::SelectPrimary);
   Button& secondary = AddButton(equip, "Secondary", Sized(0, 56), {}, "looks_two");
-  shop.secondaryText = AddText(secondary.object(), "Label", Fill().Inset(52, 8, 10, 8),
-                               Localized("Secondary"), Capitals(20).Left());
+  shop.secondaryText =
+      AddButtonLabel(secondary, Fill().Inset(52, 8, 10, 8), "Secondary", Capitals(20).Left());
   secondary.onClick.Add(shop, &ShopManagerNew::SelectSecondary);
 
   // Grenades and armour are upgraded here, as weapons are through the buy button.
