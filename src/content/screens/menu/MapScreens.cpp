@@ -271,7 +271,8 @@ void BuildMapScreens(MenuBuild& build) {
   Object& screen = AddBox(build.screen, "Map");
   AddBackdrop(screen).color = kSteel;
   AddColor(screen, "Dim", Fill(), kNight.WithAlpha(0.55f));
-  const TitleBar bar = AddTitleBar(screen, {});
+  // The map names what it shows, in the player's language: chapters first.
+  const TitleBar bar = AddTitleBar(screen, "Select Chapter");
   map.titleText = bar.title;
   bar.back.onClick.Add([] {
     if (GUIManager::instance) GUIManager::instance->BackFromMapGui();
