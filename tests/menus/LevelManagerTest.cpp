@@ -119,13 +119,15 @@ TEST_F(LevelManagerTest, LockNoticesCountTheStarsStillWanted) {
   const int stars = GameState::GetInstance().GetTotalStarsForCurrentMode();
   OpenMenu();
   map().OpenChapterSelection();
-  EXPECT_EQ(TextOf(map().titleText), "SELECT CHAPTER");
+  // The title follows the player's language and is drawn in capitals.
+  EXPECT_EQ(TextOf(map().titleText), "Select Chapter");
+  EXPECT_TRUE(map().titleText->style.capitals);
   EXPECT_TRUE(map().chapterButtons[1]->lockedState->activeSelf());
   EXPECT_EQ(TextOf(map().chapterButtons[1]->fractionText),
             fmt::format("{}/{}", stars, Required(1)));
 
   ASSERT_TRUE(hand.Tap("ChapterList/Chapter 2"));
-  EXPECT_EQ(TextOf(map().titleText), "SELECT MISSION");
+  EXPECT_EQ(TextOf(map().titleText), "Select Mission");
   EXPECT_TRUE(map().chapterLockDialogue->activeSelf());
   EXPECT_EQ(TextOf(map().chapterLockText), fmt::format("{} / {}", stars, Required(1)));
 

@@ -1,5 +1,6 @@
 #include "content/screens/online/BoardParts.h"
 #include "content/screens/online/OnlineScreens.h"
+#include "engine/ui/text/Localization.h"
 #include "foundation/GameState.h"
 #include "online/booking/SeatPrefab.h"
 #include "online/booking/SeatScroller.h"
@@ -27,6 +28,12 @@ Dropdown& AddChoice(Object& parent, int index, Term term, Manager& manager,
       AddBox(parent, "Choice", TopLeft(Vec2(index % 2 * 444, index / 2 * 128), {420, 104}));
   AddLabel(cell, TopStrip(32), term, kCaption.Left());
   Dropdown& dropdown = AddDropdown(cell, term, BottomStrip(68), {Localized("None")});
+  // "None" reads in a language chosen after the page was built, as the other choices do.
+  localization::Changed().Add(dropdown, [&dropdown] {
+    std::vector<std::string> options = dropdown.options();
+    options.front() = Localized("None");
+    dropdown.SetOptions(std::move(options));
+  });
   dropdown.onChange.Add(manager, onChange);
   return dropdown;
 }
