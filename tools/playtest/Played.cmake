@@ -74,3 +74,7 @@ endforeach()
 add_played(SameSeedSameLine sh -c
   "first=$(\"$0\" mission 1 --seed 7 | tail -n 1) && test -n \"$first\" && test \"$first\" = \"$(\"$0\" mission 1 --seed 7 | tail -n 1)\""
   $<TARGET_FILE:playtest>)
+
+# From a first start to the ending, with restarts on the way, then Legendary and endless.
+add_test(NAME Played.Campaign COMMAND playtest campaign --seed 3)
+set_tests_properties(Played.Campaign PROPERTIES LABELS missions-played TIMEOUT 7200)

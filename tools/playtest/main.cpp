@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "playtest/bench/Bench.h"
+#include "playtest/campaign/Campaign.h"
 #include "playtest/mission/Launch.h"
 #include "playtest/mission/MissionRun.h"
 #include "playtest/screens/Screens.h"
@@ -49,6 +50,21 @@ void AddMission(CLI::App& app) {
   });
 }
 
+void AddCampaign(CLI::App& app) {
+  static CampaignOptions options;
+  CLI::App& command = *app.add_subcommand(
+      "campaign", "Play from a first start to the ending, then Legendary and endless");
+  command.add_option("--seed", options.seed);
+  command.add_flag("-v,--verbose", options.verbose, "Print each step on the menus");
+  command.add_option("--tries", options.triesPerMission, "Before giving up on a mission")
+      ->check(CLI::Range(1, 100));
+  command.callback([] {
+    const CampaignResult result = PlayCampaign(options);
+    fmt::print("{}\n", result.json);
+    Conclude(result.reachedEnding);
+  });
+}
+
 void AddScreens(CLI::App& app) {
   static ScreensOptions options;
   static std::string size = "1280x720";
@@ -92,6 +108,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   app.option_defaults()->always_capture_default();
   AddMission(app);
+  AddCampaign(app);
   AddScreens(app);
   AddBench(app);
   try {

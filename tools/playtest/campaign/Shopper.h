@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/state/Enumerations.h"
+#include "playtest/campaign/Fingers.h"
+
+namespace playtest {
+
+/// Spends what the missions earn in the shop, as a player who saves up for the next weapon: a
+/// couple of grenades and an armour kit first, then the weapons and their upgrades in order.
+class Shopper {
+ public:
+  explicit Shopper(Fingers& fingers) : fingers_(fingers) {}
+
+  /// From the main panel, and back to it.
+  void Shop();
+  /// From the shop, as the map's wrong-weapon notice leads there: a sniper rifle in the hands,
+  /// bought if need be, until the mission that asks for it is won.
+  bool EquipSniper();
+  void SniperNoLongerNeeded() { wantsSniper_ = false; }
+
+  int purchases() const { return purchases_; }
+
+ private:
+  enum class Outcome { Bought, Short, Unavailable };
+
+  Outcome Attempt(std::string_view card, std::string_view button);
+  void Equip(AllGuns gun);
+  void Leave();
+
+  Fingers& fingers_;
+  int purchases_ = 0;
+  bool wantsSniper_ = false;
+};
+
+}  // namespace playtest
