@@ -54,10 +54,16 @@ struct Tally {
 /// Where a start of the game stops, as a player who quits there.
 struct Life {
   int quitAfterWins;  ///< Campaign missions won in all.
+  bool midFight;      ///< Quits in the next mission's first moments, not on the menu.
   bool finale;        ///< Legendary and endless, after the ending.
 };
 
-constexpr Life kLives[] = {{4, false}, {12, false}, {24, false}, {36, false}, {36, true}};
+constexpr Life kLives[] = {{4, false, false},
+                           {12, true, false},
+                           {24, false, false},
+                           {36, false, false},
+                           {36, false, true}};
+constexpr float kMidFightSeconds = 20.0f;
 
 class Player {
  public:
@@ -120,6 +126,13 @@ class Player {
       }
     }
     return true;
+  }
+
+  /// Closes the game a little way into the next mission.
+  void QuitMidFight() {
+    if (!Launch(tally_.won + 1)) return;
+    Note("quits in the middle of a fight");
+    Play(kMidFightSeconds);
   }
 
   void Finale() {
@@ -187,8 +200,9 @@ class Player {
         kLoadSeconds);
   }
 
-  MissionResult Play() {
+  MissionResult Play(float timeLimit = MissionOptions{}.timeLimit) {
     MissionOptions options;
+    options.timeLimit = timeLimit;
     options.temper.seed = options_.seed + tally_.attempts * 7919;
     ++tally_.attempts;
     const MissionResult result = PlayMission(session_, options);
@@ -214,7 +228,6 @@ class Player {
         return AwaitMenu();
       }
       if (won) {
-        shopper_.SniperNoLongerNeeded();
         // The last mission's success leads on to the ending by itself.
         if (mission == kLastCampaignMission && GameState::GetInstance().IsHeroic()) return true;
         if (!fingers_.TapWhenReady("SuccessPanel/Menu", 20.0f)) {
@@ -225,7 +238,7 @@ class Player {
       }
       if (result.end == MissionResult::End::Failure) {
         // Back through the menu, to buy what may help before the next try.
-        if (!fingers_.TapWhenReady("FailedPanel/Menu", 20.0f)) {
+        if (!fingers_.TapWhenReady(endless ? "EndlessPanel/Menu" : "FailedPanel/Menu", 20.0f)) {
           tally_.Problem(fmt::format("no way back to the menu after losing mission {}", mission));
           return false;
         }
@@ -270,15 +283,11 @@ class Player {
       tally_.Problem(fmt::format("mission {} is locked on the map", mission));
       return false;
     }
-    Note(fmt::format("launches mission {}", mission));
+    const GameState& state = GameState::GetInstance();
+    Note(fmt::format("launches mission {} with {} and {}, cash {}", mission,
+                     NameOf(state.primaryWeapon), NameOf(state.secondaryWeapon),
+                     prefs::GetInt(keys::kTotalCash)));
     fingers_.Tap(card.object());
-    if (map.missionErrorNotification->activeSelf()) {
-      Note("the map asks for a sniper rifle");
-      fingers_.Tap("MissionErrorNotification/Shop");
-      shopper_.EquipSniper();
-      ToMainPanel();
-      return Launch(mission);
-    }
     if (!AwaitMission()) {
       tally_.Problem(fmt::format("mission {} never began", mission));
       return false;
@@ -309,7 +318,10 @@ Tally LiveOnce(const std::string& data, const CampaignOptions& options, const Li
       Player player(session, tally, options);
       player.Start();
       player.FirstRun();
-      if (player.Campaign(life.quitAfterWins) && life.finale) player.Finale();
+      if (player.Campaign(life.quitAfterWins)) {
+        if (life.midFight) player.QuitMidFight();
+        if (life.finale) player.Finale();
+      }
       player.Close();
     } catch (const std::exception& error) {
       tally.Problem(error.what());

@@ -8,7 +8,7 @@ namespace playtest {
 struct CampaignOptions {
   std::uint64_t seed = 1;
   bool verbose = false;
-  int triesPerMission = 8;  ///< Then the run gives up on the mission.
+  int triesPerMission = 20;  ///< Then the run gives up on the mission.
 };
 
 struct CampaignResult {

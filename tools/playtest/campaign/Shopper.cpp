@@ -17,8 +17,8 @@ struct Rung {
 };
 
 /// In the order a player saves for them; the last level of each is 5.
-constexpr Rung kLadder[] = {{Mp5, 3}, {AK47, 1}, {AK47, 3}, {Sniper, 1}, {AK47, 5},
-                            {M4, 1},  {M4, 3},   {M4, 5},   {Sniper, 3}};
+constexpr Rung kLadder[] = {{Mp5, 4},  {M1911S, 1}, {AK47, 1}, {M1911S, 2}, {AK47, 3},
+                            {AK47, 5}, {M4, 1},     {M4, 3},   {M4, 5}};
 constexpr int kGrenadesKept = 2;
 constexpr std::string_view kPrevious = "Strip/Previous";
 constexpr std::string_view kNext = "Strip/Next";
@@ -59,9 +59,12 @@ Shopper::Outcome Shopper::Attempt(std::string_view card, std::string_view button
   return Outcome::Unavailable;
 }
 
-void Shopper::Equip(AllGuns gun) {
-  if (GameState::GetInstance().primaryWeapon == gun) return;
-  if (fingers_.Reach(CardOf(gun), kPrevious, kNext)) fingers_.Tap("Details/Primary");
+void Shopper::Equip(AllGuns gun, bool primary) {
+  const GameState& state = GameState::GetInstance();
+  if (LevelOf(gun) == 0 || (primary ? state.primaryWeapon : state.secondaryWeapon) == gun) return;
+  if (fingers_.Reach(CardOf(gun), kPrevious, kNext)) {
+    fingers_.Tap(primary ? "Details/Primary" : "Details/Secondary");
+  }
 }
 
 void Shopper::Shop() {
@@ -82,17 +85,9 @@ void Shopper::Shop() {
     // Saves up for this rung before the next.
     if (outcome == Outcome::Short) break;
   }
-  Equip(wantsSniper_ ? Sniper : Best());
+  Equip(Best(), true);
+  Equip(M1911S, false);
   Leave();
-}
-
-bool Shopper::EquipSniper() {
-  wantsSniper_ = true;
-  fingers_.Settle(0.5f);
-  if (LevelOf(Sniper) == 0) Attempt(CardOf(Sniper), "Details/Buy");
-  Equip(Sniper);
-  Leave();
-  return GameState::GetInstance().primaryWeapon == Sniper;
 }
 
 void Shopper::Leave() {

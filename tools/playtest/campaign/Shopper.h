@@ -13,10 +13,6 @@ class Shopper {
 
   /// From the main panel, and back to it.
   void Shop();
-  /// From the shop, as the map's wrong-weapon notice leads there: a sniper rifle in the hands,
-  /// bought if need be, until the mission that asks for it is won.
-  bool EquipSniper();
-  void SniperNoLongerNeeded() { wantsSniper_ = false; }
 
   int purchases() const { return purchases_; }
 
@@ -24,12 +20,11 @@ class Shopper {
   enum class Outcome { Bought, Short, Unavailable };
 
   Outcome Attempt(std::string_view card, std::string_view button);
-  void Equip(AllGuns gun);
+  void Equip(AllGuns gun, bool primary);
   void Leave();
 
   Fingers& fingers_;
   int purchases_ = 0;
-  bool wantsSniper_ = false;
 };
 
 }  // namespace playtest
