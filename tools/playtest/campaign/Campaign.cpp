@@ -229,7 +229,7 @@ class Player {
       }
       if (won) {
         // The last mission's success leads on to the ending by itself.
-        if (mission == kLastCampaignMission && GameState::GetInstance().IsHeroic()) return true;
+        if (mission == kLastCampaignMission) return true;
         if (!fingers_.TapWhenReady("SuccessPanel/Menu", 20.0f)) {
           tally_.Problem(fmt::format("no way back to the menu after mission {}", mission));
           return false;
