@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstring>
+#include <cstdio>
 
 #include "engine/storage/Prefs.h"
 #include "foundation/GameState.h"
@@ -17,10 +17,8 @@
 #include "menus/map/MissionScrollItem.h"
 #include "menus/map/MissionScrollerMultiple.h"
 #include "menus/shop/ShopKeys.h"
-#include "missions/CurrentMission.h"
 #include "missions/GUIManagerInGame.h"
 #include "missions/GameController.h"
-#include "playtest/bot/Bot.h"
 #include "playtest/campaign/Shopper.h"
 #include "playtest/mission/MissionRun.h"
 
