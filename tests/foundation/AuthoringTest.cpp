@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "content/Scenes.h"
 #include "content/prefabs/enemies/Enemies.h"
 #include "content/prefabs/player/PlayerRig.h"
 #include "content/screens/startup/Managers.h"
@@ -7,9 +11,17 @@
 #include "engine/core/Application.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Plist.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/Settings.h"
 #include "foundation/GameState.h"
 #include "foundation/authoring/TemperoryEnemyConfiguration.h"
 #include "foundation/debug/DeviceSpecifications.h"
+#include "foundation/download/DownloadObbExample.h"
+#include "foundation/download/ZAV_LoadingScreen.h"
+#include "foundation/localization/LocalizationCSVGenerator.h"
+#include "player/debug/Draggable.h"
+#include "player/debug/Force.h"
+#include "player/debug/KeyCodeDebugger.h"
 #include "support/Arena.h"
 #include "support/EngineTest.h"
 
@@ -68,6 +80,9 @@ TEST_F(AuthoringTest, HandPlacedEnemiesBecomeTheMissionsWavesAndTheRestOfTheTabl
   cover.enemyDifficulty = EnemyDifficulty::Cover3;
   cover.staticEnemyType = CoverSoldier::StaticType::lyingShooter;
 
+  // Where the export writes by default is the table that the game reads.
+  EXPECT_EQ(resources::Find("Plists/GameConfigurations", plist::kExtension),
+            TemperoryEnemyConfiguration::ExportPath());
   const std::optional<Value> table = Export(tool);
   ASSERT_TRUE(table);
   const Value& original = GameState::GetInstance().allGamesConfiguration;
@@ -102,6 +117,16 @@ TEST_F(AuthoringTest, HandPlacedEnemiesBecomeTheMissionsWavesAndTheRestOfTheTabl
   EXPECT_FALSE(coverEntry.Has("isStealth"));
 }
 
+TEST_F(AuthoringTest, AnEndlessMissionsSectorsAreNeverExportedAway) {
+  Object& holder = scene::Create("EnemyWaves");
+  auto& tool = holder.Add<TemperoryEnemyConfiguration>();
+  tool.mission = k_JungleDay_Endless;
+  tool.inGameEnemyWaves = {holder.AddChild("Wave0")};
+  EXPECT_FALSE(Export(tool));
+  EXPECT_FALSE(files::Exists(tool.path));
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 TEST_F(AuthoringTest, TheDeviceOverlayNamesItsFiguresAndOnlyTheFirstStays) {
   Object& first = scene::Create("Specs");
   auto& specs = first.Add<DeviceSpecifications>();
@@ -119,6 +144,60 @@ TEST_F(AuthoringTest, TheDeviceOverlayNamesItsFiguresAndOnlyTheFirstStays) {
   EXPECT_FALSE(second);
   EXPECT_EQ(DeviceSpecifications::instance.get(), &specs);
 }
+
+/// The authors' tools and the debug components stay out of every scene that the game builds.
+class ShippedScenesTest : public EngineTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  ShippedScenesTest() {
+    settings::Set("store.rate", "https://store.example/rate");
+    RegisterScenes();
+    Instantiate(ManagersPrefab());
+  }
+
+  /// Adds a line for each component of this kind in the scene.
+  template <class Kind>
+  static void Look(std::string_view kind, std::vector<std::string>& found) {
+    for (const Kind* part : scene::FindAll<Kind>(Hidden::Include)) {
+      found.push_back(fmt::format("{} on {}", kind, part->object().name()));
+    }
+  }
+};
+
+TEST_P(ShippedScenesTest, CarryNoToolOrDebugComponent) {
+  for (int mission = 0; mission <= NumberOf(AllMissions::k_SeaPortNight_Endless); ++mission) {
+    if (GameState::SceneName(mission) == GetParam()) {
+      GameState::GetInstance().currentMission = static_cast<AllMissions>(mission);
+      break;
+    }
+  }
+  Open(GetParam());
+  Step();
+  TakeErrors();  // Whatever a scene says without its road to it is not the matter here.
+  std::vector<std::string> found;
+  Look<TemperoryEnemyConfiguration>("TemperoryEnemyConfiguration", found);
+  Look<DeviceSpecifications>("DeviceSpecifications", found);
+  Look<LocalizationCSVGenerator>("LocalizationCSVGenerator", found);
+  Look<ZAV_LoadingScreen>("ZAV_LoadingScreen", found);
+  Look<DownloadObbExample>("DownloadObbExample", found);
+  Look<KeyCodeDebugger>("KeyCodeDebugger", found);
+  Look<Force>("Force", found);
+  Look<autoAim>("autoAim", found);
+  Look<Draggable>("Draggable", found);
+  Look<ChildRotationLock>("ChildRotationLock", found);
+  EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, ShippedScenesTest,
+                         ::testing::Values("SplashScene", "VideoScene", "Menu 1", "GameIntro",
+                                           "MissionIntro", "Tutorial", "GamePlay1", "GamePlay2",
+                                           "GamePlay3", "GamePlay4", "GamePlay5", "GamePlay6",
+                                           "GamePlay7", "GamePlay8", "GameComplete", "Older Menu",
+                                           "Older Shop"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, ' ');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace game

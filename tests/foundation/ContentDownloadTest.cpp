@@ -58,6 +58,13 @@ class ContentDownloadTest : public EngineTest {
     GameState::GetInstance().currentMission = k_JungleNight_First;
   }
 
+  // The tests' own handlers capture their locals, and the events outlive them.
+  ~ContentDownloadTest() override {
+    AssetBundleDownloader::downloadProgress.Clear();
+    LoadLocalGame::loadLocalComplete.Clear();
+    LoadLocalGame::loadLocalFailed.Clear();
+  }
+
   /// Replies take real time.
   bool WaitFor(const std::function<bool()>& condition) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -121,6 +121,22 @@ TEST_F(MissionLaunchTest, AFinishedDownloadShowsItselfDoneAndLaunches) {
   EXPECT_TRUE(files::Exists(files::InDataFolder("gameplay7scene.rivet3d")));
 }
 
+TEST_F(MissionLaunchTest, ClosingThePanelOfAFinishedDownloadLaunchesNothing) {
+  settings::Set("content.downloadAddress", "https://content.example/LeaderBoard/downloadFile");
+  http::SetResponder([](const http::Request&) {
+    return http::Response{.status = 200,
+                          .body = localServices::MakeZip({{"Texts/Briefing.txt", "briefing"}})};
+  });
+  OpenMenu();
+  map().DownloadScene(NumberOf(AllMissions::k_SeaPortFirst));
+  ASSERT_TRUE(StepUntil([] { return map().downloadText->text == "100% Done"; }, 1.0f));
+  ASSERT_TRUE(hand.Tap("DownloadPanel/Cancel"));
+  StepFor(2.0f);
+  EXPECT_EQ(scene::CurrentName(), "Test");
+  EXPECT_FALSE(map().downloadPanel->activeSelf());
+  EXPECT_EQ(GameState::GetInstance().currentMission, AllMissions::k_None);
+}
+
 /// Frames of exactly the typewriter's interval, where a timer that lands on 0 used to stall.
 TEST_F(MissionLaunchTest, TheTypewriterTypesEveryLetterAndStopsOnNothing) {
   OpenMenu();

@@ -92,12 +92,14 @@ void Collect(Object& wave, Value& list, Make make) {
 
 }  // namespace
 
+// Over the authored table itself, which the game reads before the baked copy.
 std::string TemperoryEnemyConfiguration::ExportPath() {
-  return resources::AuthoredFolder() + "/Resources/Plists/GameConfigurations.txt";
+  return fmt::format("{}/{}{}", resources::AuthoredFolder(), kTableResource, plist::kExtension);
 }
 
 std::string TemperoryEnemyConfiguration::ScratchPath() {
-  return resources::AuthoredFolder() + "/Resources/Plists/TemperoryEnemyConfiguartion.txt";
+  return fmt::format("{}/Plists/TemperoryEnemyConfiguartion{}", resources::AuthoredFolder(),
+                     plist::kExtension);
 }
 
 bool TemperoryEnemyConfiguration::GetWaveChildParameters() {
@@ -125,6 +127,12 @@ bool TemperoryEnemyConfiguration::GetWaveChildParameters() {
     return false;
   }
   const std::string name = NameOf(mission);
+  // The export writes waves only; an endless mission's sectors would be lost with its entry.
+  if ((*table)[name].Has("Sectors")) {
+    log::Error("{} is laid out in sectors, which this export cannot write, so nothing was exported",
+               name);
+    return false;
+  }
   table->Erase(name);
   table->Set(name, Value::Dictionary({{"Terrorists", EnemyWaves}}));
   if (!files::Write(path, plist::Write(*table))) return false;

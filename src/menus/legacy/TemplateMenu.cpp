@@ -7,6 +7,7 @@
 #include "engine/platform/Device.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
+#include "menus/settings/SettingsManager.h"
 
 namespace game {
 namespace {
@@ -220,7 +221,7 @@ void MenuController1::HideMapGui() {
 
 void MenuController1::StopSetting() {
   if (!Settingobject) return;
-  if (auto* animator = Settingobject->Get<Animator>()) animator->Play("SettingOutGoingnimation");
+  if (auto* loader = Settingobject->Get<SettingAnimationLoader>()) loader->stopSettinganimation();
 }
 
 void MenuController1::Rate() { device::OpenUrl(settings::Get("store.rate")); }

@@ -215,6 +215,9 @@ void LevelManager::CloseDownloadPanelAfterAWhile() {
 }
 
 void LevelManager::CloseDownloadPanelButton() {
+  // Closing the panel in the second after a finished download launches nothing.
+  Cancel(&LevelManager::CloseDownloadPanelAfterAWhile);
+  downloadingMission_ = -1;
   Show(downloadPanel, false);
   if (sceneAssetDownloader) sceneAssetDownloader->DownloadFailed();
 }
