@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "engine/storage/Bundle.h"
@@ -127,6 +128,17 @@ TEST_F(ContentDownloadTest, AFailedDownloadStoresNothingAndClearsTheMission) {
   EXPECT_FALSE(scene::Find("scene"));
   EXPECT_FALSE(files::Exists(Stored(true)));
   EXPECT_TRUE(Logged("WWW load has an error"));
+}
+
+TEST_F(ContentDownloadTest, ABundleThatCannotBeStoredFailsTheDownload) {
+  std::filesystem::create_directories(Stored(true));  // In the way of the stored file.
+  screen->DownloadScene("GamePlay4");
+  ASSERT_TRUE(WaitFor([] { return GameState::GetInstance().currentMission == k_None; }));
+  Step();
+  EXPECT_FALSE(scene::Find("scene"));
+  EXPECT_FALSE(scene::Find("resource"));
+  EXPECT_FALSE(files::Exists(Stored(true)));
+  EXPECT_FALSE(files::Exists(Stored(false)));
 }
 
 TEST_F(ContentDownloadTest, ACancelDuringTheResourcesRemovesOnlyTheirDownloader) {

@@ -67,7 +67,11 @@ Routine AssetBundleDownloader::Download() {
     co_return;
   }
   // Only a whole, sound bundle is stored, so a broken download never counts as present.
-  SaveBytesAsFile(files::InDataFolder(StoredName(fileName, isScene)), reply.body);
+  if (!SaveBytesAsFile(files::InDataFolder(StoredName(fileName, isScene)), reply.body)) {
+    log::Warning("The download of {} cannot be stored", file);
+    downloadFailed.Raise(*this);
+    co_return;
+  }
   downloadComplete.Raise(*this);
 }
 
