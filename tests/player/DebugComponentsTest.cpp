@@ -42,6 +42,7 @@ TEST_F(DebugComponentsTest, ASwipeScrollsOnlyPastItsThresholdAndARestEndsIt) {
   for (const Case& test : {Case{10.0f, false}, Case{11.0f, true}}) {
     SCOPED_TRACE(test.swipe);
     Object& strip = scene::Create("Strip");
+    strip.SetEulerAngles({0.0f, 90.0f, 0.0f});  // It still moves along the world's right.
     auto& drag = strip.Add<Draggable>();
     drag.m_transform = strip.Add<Frame>();
     input::PushFingerDown(1, {100.0f, 100.0f});

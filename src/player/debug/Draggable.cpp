@@ -6,6 +6,12 @@
 #include "engine/ui/Frame.h"
 
 namespace game {
+namespace {
+
+// Whichever way the strip itself is turned.
+constexpr Vec3 kWorldRight{1.0f, 0.0f, 0.0f};
+
+}  // namespace
 
 void Draggable::Update() {
   for (const Touch& touch : input::Touches()) {
@@ -29,7 +35,7 @@ void Draggable::Update() {
     if (!startScroll || !m_transform) continue;
     log::Info("Delta: {}", touch.delta.x);
     Object& strip = m_transform->object();
-    strip.Move(strip.right() * (scrollSpeed * touch.delta.x * time::Delta()));
+    strip.Move(kWorldRight * (scrollSpeed * touch.delta.x * time::Delta()));
   }
 }
 
