@@ -6,6 +6,7 @@
 #include "playtest/campaign/Campaign.h"
 #include "playtest/mission/Launch.h"
 #include "playtest/mission/MissionRun.h"
+#include "playtest/monkey/Monkey.h"
 #include "playtest/screens/Screens.h"
 
 namespace {
@@ -100,6 +101,21 @@ void AddBench(CLI::App& app) {
   command.callback([] { fmt::print("{}\n", RunBench(options)); });
 }
 
+void AddMonkey(CLI::App& app) {
+  static MonkeyOptions options;
+  CLI::App& command = *app.add_subcommand(
+      "monkey", "Throw random input at the game; fails on an error, a debt or a dead screen");
+  command.add_option("--seed", options.seed);
+  command.add_option("--minutes", options.minutes, "Of game time")
+      ->check(CLI::Range(0.1f, 6000.0f));
+  command.add_flag("-v,--verbose", options.verbose, "Print every action");
+  command.callback([] {
+    const MonkeyResult result = RunMonkey(options);
+    fmt::print("{}\n", result.Json());
+    Conclude(result.passed());
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,6 +127,7 @@ int main(int argc, char** argv) {
   AddCampaign(app);
   AddScreens(app);
   AddBench(app);
+  AddMonkey(app);
   try {
     app.parse(argc, argv);
     return 0;

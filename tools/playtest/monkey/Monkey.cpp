@@ -1,0 +1,359 @@
+#include "playtest/monkey/Monkey.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputQueue.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointers.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/controls/Control.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/layout/Placement.h"
+#include "foundation/PrefKeys.h"
+#include "foundation/SceneNames.h"
+#include "playtest/Session.h"
+
+namespace playtest {
+namespace {
+
+// The game's own keys, the back key and the keys that move between and into fields.
+constexpr Key kKeys[] = {
+    Key::Escape, Key::Escape,    Key::Tab,         Key::Return,    Key::Space,      Key::Backspace,
+    Key::W,      Key::A,         Key::S,           Key::D,         Key::R,          Key::G,
+    Key::Q,      Key::E,         Key::C,           Key::F,         Key::P,          Key::M,
+    Key::N,      Key::Z,         Key::K,           Key::H,         Key::Digit0,     Key::Digit1,
+    Key::Digit2, Key::LeftShift, Key::LeftControl, Key::LeftAlt,   Key::Up,         Key::Down,
+    Key::Left,   Key::Right,     Key::Home,        Key::End,       Key::PageUp,     Key::PageDown,
+    Key::Delete, Key::F1,        Key::F2,          Key::MouseLeft, Key::MouseRight,
+};
+constexpr Key kModifiers[] = {Key::LeftShift, Key::LeftControl, Key::LeftAlt, Key::RightAlt};
+constexpr Vec2 kScreens[] = {{1280, 720},  {1024, 768}, {1680, 720}, {800, 600}, {1920, 1080},
+                             {2560, 1080}, {720, 1280}, {640, 360},  {1366, 768}};
+constexpr std::string_view kTexts[] = {
+    "a",         "Meadow",    "12345", "",    "'; DROP TABLE x;--",
+    "Ünïcødé ✓", "../../etc", "%s%n",  "   ", "\t\n"};
+
+/// What may never go below zero.
+constexpr std::string_view kBalances[] = {game::keys::kTotalCash, game::keys::kTotalMedals,
+                                          game::keys::kGrenades, game::keys::kHasArmor,
+                                          game::keys::kArmorLevel};
+
+/// A screen with nothing to touch for this long is one that no input leaves.
+constexpr float kStuckSeconds = 90.0f;
+constexpr int kLookEvery = 30;
+constexpr int kFingers = 4;
+
+std::string PathOf(const Object& object) {
+  return object.parent() ? PathOf(*object.parent()) + "/" + object.name() : object.name();
+}
+
+Vec2 MiddleOf(const Object& object) { return ui::PlacementOf(object).bounds().center(); }
+
+/// The controls that a finger on their middle would work now.
+std::vector<Object*> UsableControls() {
+  std::vector<Object*> found;
+  const Rect screen{{}, app::ScreenSize()};
+  for (const Canvas* canvas : Canvas::All()) {
+    if (canvas->space != Canvas::Space::Screen) continue;
+    for (Object* object : canvas->object().Tree()) {
+      if (!object->active()) continue;
+      const Control* control = ui::ControlOf(object);
+      if (!control || &control->object() != object || !control->usable()) continue;
+      const Vec2 middle = MiddleOf(*object);
+      if (!screen.Contains(middle)) continue;
+      const Object* front = ui::ObjectAt(middle);
+      if (front && ui::ControlOf(front) == control) found.push_back(object);
+    }
+  }
+  return found;
+}
+
+std::string Escaped(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+class Monkey {
+ public:
+  explicit Monkey(const MonkeyOptions& options) : options_(options), luck_(options.seed) {
+    hands_.reserve(kFingers);
+    for (int i = 0; i < kFingers; ++i) hands_.emplace_back([this] { session_->Step(); });
+  }
+
+  MonkeyResult Run() {
+    log::SetListener([this](log::Level level, std::string_view line) {
+      if (level == log::Level::Error && firstError_.empty()) firstError_ = line;
+    });
+    const int errorsBefore = log::ErrorCount();
+    const long long frames = static_cast<long long>(options_.minutes * 60.0f / Session::kFrame);
+    Start();
+    while (frames_ < frames && result_.passed()) Act();
+    result_.errors = log::ErrorCount() - errorsBefore;
+    result_.seconds = static_cast<double>(frames_) * Session::kFrame;
+    result_.scenes = static_cast<int>(scenes_.size());
+    session_.reset();
+    log::SetListener({});
+    return result_;
+  }
+
+ private:
+  int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(luck_); }
+  float Share() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(luck_); }
+  template <class T, std::size_t N>
+  const T& Any(const T (&items)[N]) {
+    return items[Roll(static_cast<int>(N))];
+  }
+
+  void Say(std::string_view what) {
+    if (options_.verbose) {
+      fmt::print("{:8.2f} {:<12} {}\n", frames_ * Session::kFrame, scene::CurrentName(), what);
+    }
+  }
+
+  void Fail(std::string why) {
+    if (result_.passed()) result_.result = std::move(why);
+  }
+
+  void Start() {
+    session_ =
+        std::make_unique<Session>(folder_.path(), options_.seed + result_.restarts, 0, screen_);
+    session_->afterFrame = [this] { Watch(); };
+    quitSeen_ = app::QuitRequested();
+    session_->Open(game::scenes::kSplash);
+  }
+
+  /// After every frame.
+  void Watch() {
+    ++frames_;
+    if (!firstError_.empty()) Fail("error: " + firstError_);
+    for (const std::string_view key : kBalances) {
+      if (const int value = prefs::GetInt(key); value < 0) {
+        Fail(fmt::format("negative {}: {}", key, value));
+      }
+    }
+    const std::string& name = scene::CurrentName();
+    if (name != sceneName_) {
+      sceneName_ = name;
+      scenes_.insert(name);
+      livelyAt_ = frames_;
+      Say("opened");
+    }
+    if (frames_ % kLookEvery == 0 && !UsableControls().empty()) livelyAt_ = frames_;
+    if ((frames_ - livelyAt_) * Session::kFrame > kStuckSeconds) {
+      Fail(fmt::format("stuck: nothing to touch in \"{}\" for {:.0f} s", name, kStuckSeconds));
+    }
+  }
+
+  void Act() {
+    if (app::QuitRequested() && !quitSeen_) {
+      Say("quit, and started again");
+      Restart();
+      return;
+    }
+    const int roll = Roll(1000);
+    if (roll < 420) {
+      TapControl();
+    } else if (roll < 490) {
+      Tap(RandomPoint());
+    } else if (roll < 570) {
+      Drag();
+    } else if (roll < 610) {
+      Fingers();
+    } else if (roll < 760) {
+      Keys();
+    } else if (roll < 768) {
+      Resize();
+    } else if (roll < 776) {
+      Focus();
+    } else if (roll < 778) {
+      Restart();
+    } else {
+      Wait();
+    }
+  }
+
+  Vec2 RandomPoint() { return app::ScreenSize() * Vec2{Share(), Share()}; }
+
+  /// Mostly a control that has been touched least on this screen, so that every way out is tried.
+  Object* PickControl() {
+    std::vector<Object*> controls = UsableControls();
+    if (controls.empty()) return nullptr;
+    std::vector<double> weights;
+    for (const Object* control : controls) {
+      weights.push_back(1.0 / (1.0 + touched_[sceneName_ + "|" + PathOf(*control)]));
+    }
+    Object* picked =
+        controls[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(luck_)];
+    ++touched_[sceneName_ + "|" + PathOf(*picked)];
+    return picked;
+  }
+
+  void TapControl() {
+    Object* control = PickControl();
+    if (!control) {
+      Tap(RandomPoint());
+      return;
+    }
+    const bool field = control->Get<InputField>() != nullptr;
+    Say("tap " + PathOf(*control));
+    Tap(MiddleOf(*control));
+    if (field && Roll(2) == 0) {
+      const std::string_view text = Any(kTexts);
+      input::PushText(std::string(Roll(12), '\b').append(text));
+      Say(fmt::format("type \"{}\"", Escaped(text)));
+      session_->Step();
+      if (Roll(2) == 0) Hit(Key::Return);
+    }
+  }
+
+  void Tap(Vec2 point) {
+    Hand& hand = hands_[0];
+    hand.PressAt(point);
+    for (int hold = Roll(4) == 0 ? Roll(40) : 0; hold > 0; --hold) session_->Step();
+    hand.Release();
+    ++result_.taps;
+  }
+
+  void Drag() {
+    Object* control = Roll(2) == 0 ? PickControl() : nullptr;
+    const Vec2 from = control ? MiddleOf(*control) : RandomPoint();
+    const Vec2 to = from + Vec2{Share() - 0.5f, Share() - 0.5f} * 600.0f;
+    Say(fmt::format("drag {} by {:.0f},{:.0f}", control ? PathOf(*control) : "anywhere",
+                    to.x - from.x, to.y - from.y));
+    Hand& hand = hands_[0];
+    hand.PressAt(from);
+    hand.MoveTo(to, 2 + Roll(40));
+    for (int hold = Roll(3) == 0 ? Roll(90) : 0; hold > 0; --hold) session_->Step();
+    hand.Release();
+    ++result_.taps;
+  }
+
+  /// Several fingers at once, lifted in any order.
+  void Fingers() {
+    const int count = 2 + Roll(kFingers - 1);
+    Say(fmt::format("{} fingers", count));
+    for (int i = 0; i < count; ++i) {
+      Object* control = Roll(2) == 0 ? PickControl() : nullptr;
+      hands_[i].PressAt(control ? MiddleOf(*control) : RandomPoint());
+    }
+    for (int moves = Roll(20); moves > 0; --moves) {
+      Hand& hand = hands_[Roll(count)];
+      hand.MoveTo(hand.position() + Vec2{Share() - 0.5f, Share() - 0.5f} * 200.0f, 1 + Roll(5));
+    }
+    std::vector<int> order(count);
+    for (int i = 0; i < count; ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), luck_);
+    for (const int i : order) hands_[i].Release();
+    result_.taps += count;
+  }
+
+  void Hit(Key key) {
+    hands_[0].Hit(key);
+    ++result_.keys;
+  }
+
+  void Keys() {
+    const Key key = Any(kKeys);
+    const int how = Roll(6);
+    if (how == 0) {
+      // Held, as for walking.
+      const int frames = 1 + Roll(120);
+      Say(fmt::format("hold {} for {} frames", KeyName(key), frames));
+      input::PushKey(key, true);
+      for (int i = 0; i < frames; ++i) session_->Step();
+      input::PushKey(key, false);
+      session_->Step();
+      ++result_.keys;
+    } else if (how == 1) {
+      const Key modifier = Any(kModifiers);
+      Say(fmt::format("{}+{}", KeyName(modifier), KeyName(key)));
+      input::PushKey(modifier, true);
+      Hit(key);
+      input::PushKey(modifier, false);
+      session_->Step();
+    } else {
+      Say(fmt::format("key {}", KeyName(key)));
+      Hit(key);
+    }
+  }
+
+  void Resize() {
+    screen_ = Any(kScreens);
+    Say(fmt::format("screen {}x{}", screen_.x, screen_.y));
+    app::SetScreenSize(screen_);
+    session_->Step();
+  }
+
+  /// The window loses the focus, maybe while a finger is down, and later gets it back.
+  void Focus() {
+    const bool fingerDown = Roll(2) == 0;
+    Say(fingerDown ? "focus lost under a finger" : "focus lost");
+    if (fingerDown) hands_[0].PressAt(RandomPoint());
+    input::PushReleaseAll();
+    app::SetInBackground(true);
+    for (int frames = 1 + Roll(60); frames > 0; --frames) session_->Step();
+    app::SetInBackground(false);
+    session_->Step();
+    if (fingerDown) hands_[0].Release();
+  }
+
+  void Restart() {
+    Say("restart");
+    ++result_.restarts;
+    session_.reset();
+    Start();
+  }
+
+  void Wait() {
+    const int frames = Roll(10) == 0 ? 60 + Roll(600) : 1 + Roll(30);
+    for (int i = 0; i < frames && result_.passed(); ++i) session_->Step();
+  }
+
+  MonkeyOptions options_;
+  std::mt19937_64 luck_;
+  TemporaryFolder folder_;
+  std::unique_ptr<Session> session_;
+  std::vector<Hand> hands_;
+  Vec2 screen_{1280.0f, 720.0f};
+  MonkeyResult result_;
+
+  long long frames_ = 0;
+  long long livelyAt_ = 0;
+  std::string sceneName_;
+  std::set<std::string> scenes_;
+  std::map<std::string, int> touched_;
+  std::string firstError_;
+  bool quitSeen_ = false;
+};
+
+}  // namespace
+
+std::string MonkeyResult::Json() const {
+  return fmt::format(
+      R"({{"seconds":{:.1f},"taps":{},"keys":{},"scenes":{},"restarts":{},"errors":{},"result":"{}"}})",
+      seconds, taps, keys, scenes, restarts, errors, Escaped(result));
+}
+
+MonkeyResult RunMonkey(const MonkeyOptions& options) { return Monkey(options).Run(); }
+
+}  // namespace playtest
