@@ -1,12 +1,17 @@
 #include "playtest/monkey/Monkey.h"
 
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -93,27 +98,64 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
+/// What one run of the game, from its start to a restart, did.
+struct Life {
+  long long frames = 0;  ///< Counted from the first start.
+  int taps = 0;
+  int keys = 0;
+  int errors = 0;
+  bool restarts = false;  ///< Ended by a restart or a quit, rather than by time or a fault.
+  std::string result = "pass";
+  std::set<std::string> scenes;
+};
+
+/// Plays one run of the game in this process, on the data folder that the runs before it left.
+/// A life as lines: the counts, the result, then a scene a line.
+std::string Save(const Life& life) {
+  std::string text = fmt::format("{} {} {} {} {}\n{}\n", life.frames, life.taps, life.keys,
+                                 life.errors, life.restarts ? 1 : 0, life.result);
+  for (const std::string& scene : life.scenes) text += scene + "\n";
+  return text;
+}
+
+std::optional<Life> Load(const std::string& text) {
+  std::istringstream lines(text);
+  Life life;
+  int restarts = 0;
+  if (!(lines >> life.frames >> life.taps >> life.keys >> life.errors >> restarts)) return {};
+  life.restarts = restarts != 0;
+  lines.ignore(1);
+  if (!std::getline(lines, life.result)) return {};
+  for (std::string scene; std::getline(lines, scene);) life.scenes.insert(scene);
+  return life;
+}
+
 class Monkey {
  public:
-  explicit Monkey(const MonkeyOptions& options) : options_(options), luck_(options.seed) {
+  Monkey(const MonkeyOptions& options, std::string folder, int life, long long frames,
+         long long lastFrame)
+      : options_(options),
+        luck_(options.seed * 1000003 + life),
+        folder_(std::move(folder)),
+        lifeNumber_(life),
+        lastFrame_(lastFrame) {
+    life_.frames = frames;
+    livelyAt_ = frames;
     hands_.reserve(kFingers);
     for (int i = 0; i < kFingers; ++i) hands_.emplace_back([this] { session_->Step(); });
   }
 
-  MonkeyResult Run() {
+  Life Run() {
     log::SetListener([this](log::Level level, std::string_view line) {
       if (level == log::Level::Error && firstError_.empty()) firstError_ = line;
     });
-    const int errorsBefore = log::ErrorCount();
-    const long long frames = static_cast<long long>(options_.minutes * 60.0f / Session::kFrame);
-    Start();
-    while (frames_ < frames && result_.passed()) Act();
-    result_.errors = log::ErrorCount() - errorsBefore;
-    result_.seconds = static_cast<double>(frames_) * Session::kFrame;
-    result_.scenes = static_cast<int>(scenes_.size());
+    session_ = std::make_unique<Session>(folder_, options_.seed + lifeNumber_, 0, screen_);
+    session_->afterFrame = [this] { Watch(); };
+    session_->Open(game::scenes::kSplash);
+    while (life_.frames < lastFrame_ && passed() && !life_.restarts) Act();
     session_.reset();
-    log::SetListener({});
-    return result_;
+    life_.errors = log::ErrorCount();
+    return life_;
   }
 
  private:
@@ -126,25 +168,17 @@ class Monkey {
 
   void Say(std::string_view what) {
     if (options_.verbose) {
-      fmt::print("{:8.2f} {:<12} {}\n", frames_ * Session::kFrame, scene::CurrentName(), what);
+      fmt::print("{:8.2f} {:<12} {}\n", life_.frames * Session::kFrame, scene::CurrentName(), what);
     }
   }
 
   void Fail(std::string why) {
-    if (result_.passed()) result_.result = std::move(why);
-  }
-
-  void Start() {
-    session_ =
-        std::make_unique<Session>(folder_.path(), options_.seed + result_.restarts, 0, screen_);
-    session_->afterFrame = [this] { Watch(); };
-    quitSeen_ = app::QuitRequested();
-    session_->Open(game::scenes::kSplash);
+    if (passed()) life_.result = std::move(why);
   }
 
   /// After every frame.
   void Watch() {
-    ++frames_;
+    ++life_.frames;
     if (!firstError_.empty()) Fail("error: " + firstError_);
     for (const std::string_view key : kBalances) {
       if (const int value = prefs::GetInt(key); value < 0) {
@@ -154,20 +188,20 @@ class Monkey {
     const std::string& name = scene::CurrentName();
     if (name != sceneName_) {
       sceneName_ = name;
-      scenes_.insert(name);
-      livelyAt_ = frames_;
+      life_.scenes.insert(name);
+      livelyAt_ = life_.frames;
       Say("opened");
     }
-    if (frames_ % kLookEvery == 0 && !UsableControls().empty()) livelyAt_ = frames_;
-    if ((frames_ - livelyAt_) * Session::kFrame > kStuckSeconds) {
+    if (life_.frames % kLookEvery == 0 && !UsableControls().empty()) livelyAt_ = life_.frames;
+    if ((life_.frames - livelyAt_) * Session::kFrame > kStuckSeconds) {
       Fail(fmt::format("stuck: nothing to touch in \"{}\" for {:.0f} s", name, kStuckSeconds));
     }
   }
 
   void Act() {
-    if (app::QuitRequested() && !quitSeen_) {
-      Say("quit, and started again");
-      Restart();
+    if (app::QuitRequested()) {
+      Say("quit");
+      life_.restarts = true;
       return;
     }
     const int roll = Roll(1000);
@@ -231,7 +265,7 @@ class Monkey {
     hand.PressAt(point);
     for (int hold = Roll(4) == 0 ? Roll(40) : 0; hold > 0; --hold) session_->Step();
     hand.Release();
-    ++result_.taps;
+    ++life_.taps;
   }
 
   void Drag() {
@@ -245,7 +279,7 @@ class Monkey {
     hand.MoveTo(to, 2 + Roll(40));
     for (int hold = Roll(3) == 0 ? Roll(90) : 0; hold > 0; --hold) session_->Step();
     hand.Release();
-    ++result_.taps;
+    ++life_.taps;
   }
 
   /// Several fingers at once, lifted in any order.
@@ -264,12 +298,12 @@ class Monkey {
     for (int i = 0; i < count; ++i) order[i] = i;
     std::shuffle(order.begin(), order.end(), luck_);
     for (const int i : order) hands_[i].Release();
-    result_.taps += count;
+    life_.taps += count;
   }
 
   void Hit(Key key) {
     hands_[0].Hit(key);
-    ++result_.keys;
+    ++life_.keys;
   }
 
   void Keys() {
@@ -283,7 +317,7 @@ class Monkey {
       for (int i = 0; i < frames; ++i) session_->Step();
       input::PushKey(key, false);
       session_->Step();
-      ++result_.keys;
+      ++life_.keys;
     } else if (how == 1) {
       const Key modifier = Any(kModifiers);
       Say(fmt::format("{}+{}", KeyName(modifier), KeyName(key)));
@@ -319,31 +353,30 @@ class Monkey {
 
   void Restart() {
     Say("restart");
-    ++result_.restarts;
-    session_.reset();
-    Start();
+    life_.restarts = true;
   }
 
   void Wait() {
     const int frames = Roll(10) == 0 ? 60 + Roll(600) : 1 + Roll(30);
-    for (int i = 0; i < frames && result_.passed(); ++i) session_->Step();
+    for (int i = 0; i < frames && passed(); ++i) session_->Step();
   }
+
+  bool passed() const { return life_.result == "pass"; }
 
   MonkeyOptions options_;
   std::mt19937_64 luck_;
-  TemporaryFolder folder_;
+  std::string folder_;
+  int lifeNumber_;
+  long long lastFrame_;
   std::unique_ptr<Session> session_;
   std::vector<Hand> hands_;
   Vec2 screen_{1280.0f, 720.0f};
-  MonkeyResult result_;
+  Life life_;
 
-  long long frames_ = 0;
   long long livelyAt_ = 0;
   std::string sceneName_;
-  std::set<std::string> scenes_;
   std::map<std::string, int> touched_;
   std::string firstError_;
-  bool quitSeen_ = false;
 };
 
 }  // namespace
@@ -354,6 +387,61 @@ std::string MonkeyResult::Json() const {
       seconds, taps, keys, scenes, restarts, errors, Escaped(result));
 }
 
-MonkeyResult RunMonkey(const MonkeyOptions& options) { return Monkey(options).Run(); }
+MonkeyResult RunMonkey(const MonkeyOptions& options) {
+  const TemporaryFolder folder;
+  MonkeyResult total;
+  std::set<std::string> scenes;
+  const long long lastFrame = static_cast<long long>(options.minutes * 60.0f / Session::kFrame);
+  long long frames = 0;
+  // Each run of the game is a process of its own, as it is for a player, so that a restart begins
+  // from the saved files alone and a crash is caught.
+  for (int life = 0; frames < lastFrame && total.passed(); ++life) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot start the game");
+    if (child == 0) {
+      close(ends[0]);
+      std::string report;
+      try {
+        report = Save(Monkey(options, folder.path(), life, frames, lastFrame).Run());
+      } catch (const std::exception& error) {
+        report = Save(Life{.frames = frames, .result = fmt::format("crash: {}", error.what())});
+      }
+      for (std::size_t sent = 0; sent < report.size();) {
+        const ssize_t wrote = write(ends[1], report.data() + sent, report.size() - sent);
+        if (wrote <= 0) break;
+        sent += static_cast<std::size_t>(wrote);
+      }
+      std::fflush(stdout);
+      _exit(0);
+    }
+    close(ends[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) report.append(buffer, got);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::optional<Life> lived = Load(report);
+    if (WIFSIGNALED(status) || !lived) {
+      total.result = fmt::format("crash: {} in the run that began at {:.1f} s",
+                                 WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "no report",
+                                 static_cast<double>(frames) * Session::kFrame);
+      break;
+    }
+    frames = lived->frames;
+    total.taps += lived->taps;
+    total.keys += lived->keys;
+    total.errors += lived->errors;
+    total.restarts += lived->restarts ? 1 : 0;
+    total.result = lived->result;
+    scenes.insert(lived->scenes.begin(), lived->scenes.end());
+  }
+  total.seconds = static_cast<double>(frames) * Session::kFrame;
+  total.scenes = static_cast<int>(scenes.size());
+  return total;
+}
 
 }  // namespace playtest
