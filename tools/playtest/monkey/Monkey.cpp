@@ -26,6 +26,8 @@
 #include "engine/ui/layout/Placement.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/SceneNames.h"
+#include "missions/GameController.h"
+#include "player/MissionStatus.h"
 #include "playtest/Session.h"
 
 namespace playtest {
@@ -204,6 +206,10 @@ class Monkey {
       life_.restarts = true;
       return;
     }
+    if (GameController::instance && status::Playing() && Roll(3) == 0) {
+      Fight();
+      return;
+    }
     const int roll = Roll(1000);
     if (roll < 420) {
       TapControl();
@@ -228,18 +234,23 @@ class Monkey {
 
   Vec2 RandomPoint() { return app::ScreenSize() * Vec2{Share(), Share()}; }
 
-  /// Mostly a control that has been touched least on this screen, so that every way out is tried.
+  /// Mostly a control that has been touched least on this screen, and above all one that has just
+  /// appeared, so that every way out is tried and what a tap opens is followed.
   Object* PickControl() {
     std::vector<Object*> controls = UsableControls();
     if (controls.empty()) return nullptr;
+    std::vector<std::string> paths;
     std::vector<double> weights;
     for (const Object* control : controls) {
-      weights.push_back(1.0 / (1.0 + touched_[sceneName_ + "|" + PathOf(*control)]));
+      paths.push_back(sceneName_ + "|" + PathOf(*control));
+      const double fresh = shown_.contains(paths.back()) ? 1.0 : 8.0;
+      weights.push_back(fresh / (1.0 + touched_[paths.back()]));
     }
-    Object* picked =
-        controls[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(luck_)];
-    ++touched_[sceneName_ + "|" + PathOf(*picked)];
-    return picked;
+    const std::size_t picked =
+        std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(luck_);
+    ++touched_[paths[picked]];
+    shown_ = {paths.begin(), paths.end()};
+    return controls[picked];
   }
 
   void TapControl() {
@@ -299,6 +310,21 @@ class Monkey {
     std::shuffle(order.begin(), order.end(), luck_);
     for (const int i : order) hands_[i].Release();
     life_.taps += count;
+  }
+
+  /// A thumb on the walking side and another on the aiming side, both moving.
+  void Fight() {
+    const Vec2 screen = app::ScreenSize();
+    Say("fight");
+    hands_[0].PressAt(screen * Vec2{0.1f + 0.2f * Share(), 0.1f + 0.3f * Share()});
+    hands_[1].PressAt(screen * Vec2{0.55f + 0.4f * Share(), 0.2f + 0.6f * Share()});
+    for (int moves = 1 + Roll(30); moves > 0; --moves) {
+      Hand& hand = hands_[Roll(2)];
+      hand.MoveTo(hand.position() + Vec2{Share() - 0.5f, Share() - 0.5f} * 120.0f, 1 + Roll(6));
+    }
+    hands_[1].Release();
+    hands_[0].Release();
+    life_.taps += 2;
   }
 
   void Hit(Key key) {
@@ -376,6 +402,7 @@ class Monkey {
   long long livelyAt_ = 0;
   std::string sceneName_;
   std::map<std::string, int> touched_;
+  std::set<std::string> shown_;  ///< At the latest pick.
   std::string firstError_;
 };
 
