@@ -334,7 +334,7 @@ class Monkey {
 
   void Keys() {
     const Key key = Any(kKeys);
-    const int how = Roll(6);
+    const int how = Roll(7);
     if (how == 0) {
       // Held, as for walking.
       const int frames = 1 + Roll(120);
@@ -350,6 +350,15 @@ class Monkey {
       input::PushKey(modifier, true);
       Hit(key);
       input::PushKey(modifier, false);
+      session_->Step();
+    } else if (how == 2) {
+      // The mouse, as on a desktop: it looks around and turns the wheel.
+      const Vec2 point = RandomPoint();
+      const Vec2 delta = Vec2{Share() - 0.5f, Share() - 0.5f} * 400.0f;
+      const float notches = static_cast<float>(Roll(9) - 4);
+      Say(fmt::format("mouse by {:.0f},{:.0f}, wheel {}", delta.x, delta.y, notches));
+      input::PushMouseMove(point, delta);
+      input::PushWheel(notches);
       session_->Step();
     } else {
       Say(fmt::format("key {}", KeyName(key)));

@@ -26,7 +26,8 @@ struct MonkeyResult {
 };
 
 /// Throws random touches, keys, resizes, focus changes and restarts at the game from an empty data
-/// folder, and stops at the first logged error, negative balance or screen that no input leaves.
+/// folder, and stops at the first crash, logged error, negative balance or screen that no input
+/// leaves. Each start of the game runs in a child process, on the same folder.
 MonkeyResult RunMonkey(const MonkeyOptions& options);
 
 }  // namespace playtest
