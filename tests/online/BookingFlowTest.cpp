@@ -1,0 +1,132 @@
+// Cinema tickets through the menu's own screens, against the stand-in service on a real socket.
+#include <regex>
+
+#include "engine/core/Strings.h"
+#include "engine/platform/Device.h"
+#include "engine/services/LocalAds.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/text/Text.h"
+#include "menus/MenuTest.h"
+#include "online/Recorder.h"
+#include "online/booking/TicketsManager.h"
+#include "services/Server.h"
+
+namespace game {
+namespace {
+
+class BookingFlowTest : public MenuTest {
+ protected:
+  BookingFlowTest() {
+    for (const auto& [key, value] : server.Settings()) settings::Set(key, value);
+    // No ad network has anything to show, so that no interstitial covers the seats.
+    localAds::FirstNetwork().canShow = false;
+    localAds::SecondNetwork().canShow = false;
+    device::SetUrlOpener([this](std::string_view url) { opened.emplace_back(url); });
+  }
+
+  bool Until(const std::function<bool()>& condition) {
+    return Await([this] { Step(); }, condition);
+  }
+
+  static Dropdown& Choice(std::string_view name) {
+    for (Dropdown* list : Hand::Find("ShowPage")->GetAllInChildren<Dropdown>(Hidden::Include)) {
+      if (list->object().name() == name) return *list;
+    }
+    throw std::runtime_error("no such list");
+  }
+
+  /// Picks the first entry of each list as soon as it is offered.
+  void ChooseAShow() {
+    if (Hand::CanTap("Tickets")) {
+      ASSERT_TRUE(hand.Tap("Tickets"));
+    } else {
+      TicketsManager::instance->OpenTicketsMenu();
+    }
+    for (const char* list : {"City", "Cinema", "Date", "Time"}) {
+      ASSERT_TRUE(Until([&] {
+        return TicketsManager::instance && Choice(list).options().size() > 1 &&
+               Choice(list).interactable;
+      })) << list;
+      ASSERT_TRUE(hand.Choose(fmt::format("ShowPage/{}", list), 1)) << list;
+    }
+  }
+
+  static std::string Proceed() {
+    Object* button = Hand::Find("SeatPage/Proceed");
+    return button ? button->GetInChildren<Text>()->text : "(hidden)";
+  }
+
+  /// Taps seats of the map in order until that many are chosen.
+  void ChooseSeats(std::size_t count) {
+    ASSERT_TRUE(Until([] { return Hand::Find("SeatMap/RowTitle") != nullptr; }));
+    Object& content = *Hand::Find("SeatMap/Content");
+    for (Object* cell : content.children()) {
+      if (strings::Contains(Proceed(), fmt::format("({})", count))) return;
+      if (cell->name().starts_with("Seat ") && cell->name().size() > 5) {
+        ASSERT_TRUE(hand.Tap(*cell));
+      }
+    }
+    ASSERT_TRUE(strings::Contains(Proceed(), fmt::format("({})", count))) << Proceed();
+  }
+
+  localServices::Server server{{}};
+  std::vector<std::string> opened;
+};
+
+TEST_F(BookingFlowTest, ABuyerPicksAShowAndSeatsHoldsThemOrdersAndReachesThePaymentPage) {
+  OpenMenu();
+  ChooseAShow();
+  ASSERT_TRUE(hand.Tap("ShowPage/Seats"));
+  ChooseSeats(2);
+  ASSERT_TRUE(hand.Tap("SeatPage/Proceed"));
+  ASSERT_TRUE(Until([] { return Hand::CanTap("Held/Pay"); }));
+  ASSERT_TRUE(hand.Tap("Held/Pay"));
+  ASSERT_TRUE(hand.Type("Payment/Mobile", "0300 1234567"));
+  ASSERT_TRUE(hand.Type("Payment/Email", "buyer@mail.example"));
+  ASSERT_TRUE(hand.Tap("Payment/Card"));
+
+  ASSERT_EQ(opened.size(), 1u);
+  const std::string& page = opened[0];
+  EXPECT_TRUE(page.starts_with(server.address() + "/paymentKorvanth.html?amount=")) << page;
+  EXPECT_TRUE(strings::Contains(page, "&mode=MIGS&email=buyer%40mail.example&phone=0300%201234567"))
+      << page;
+  // The order's own id, and the hold's joined to the cinema's.
+  EXPECT_TRUE(std::regex_search(page, std::regex("&orderId=[^&_]+_[0-9]+&internalId=[0-9]+&")))
+      << page;
+  EXPECT_FALSE(Hand::Find("Payment"));
+}
+
+TEST_F(BookingFlowTest, NoneAfterAllFourChoicesTakesTheSeatsButtonAway) {
+  OpenMenu();
+  ChooseAShow();
+  ASSERT_TRUE(Hand::CanTap("ShowPage/Seats"));
+  for (const char* list : {"Time", "Date", "Cinema", "City"}) {
+    ASSERT_TRUE(hand.Choose(fmt::format("ShowPage/{}", list), 0)) << list;
+    EXPECT_FALSE(Hand::Find("ShowPage/Seats")) << list;
+    ASSERT_TRUE(hand.Choose(fmt::format("ShowPage/{}", list), 1)) << list;
+    ASSERT_TRUE(Until([&] { return Choice("Time").options().size() > 1; }));
+    for (const char* again : {"Cinema", "Date", "Time"}) {
+      if (Choice(again).value() == 0) {
+        ASSERT_TRUE(Until([&] { return Choice(again).interactable; })) << again;
+        ASSERT_TRUE(hand.Choose(fmt::format("ShowPage/{}", again), 1)) << again;
+      }
+    }
+    ASSERT_TRUE(Hand::CanTap("ShowPage/Seats")) << list;
+  }
+}
+
+TEST_F(BookingFlowTest, AHoldThatOutlivesAReturnToTheSeatsChangesNothing) {
+  OpenMenu();
+  ChooseAShow();
+  ASSERT_TRUE(hand.Tap("ShowPage/Seats"));
+  ChooseSeats(1);
+  ASSERT_TRUE(hand.Tap("SeatPage/Proceed"));
+  ASSERT_TRUE(hand.Tap("OrderPage/Previous"));
+  StepFor(1.0f);
+  EXPECT_FALSE(Hand::Find("OrderPage"));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(Hand::CanTap("SeatPage/Proceed"));
+}
+
+}  // namespace
+}  // namespace game
