@@ -115,14 +115,21 @@ TEST_F(BookingFlowTest, NoneAfterAllFourChoicesTakesTheSeatsButtonAway) {
   }
 }
 
-TEST_F(BookingFlowTest, AHoldThatOutlivesAReturnToTheSeatsChangesNothing) {
+TEST_F(BookingFlowTest, AHoldThatOutlivesAReturnToTheSeatsGoesNoFurther) {
   OpenMenu();
   ChooseAShow();
   ASSERT_TRUE(hand.Tap("ShowPage/Seats"));
   ChooseSeats(1);
+  int held = 0;
+  int recorded = 0;
+  TicketsApi::getHoldSeatsComplete.Add(*TicketsManager::instance, [&](std::string) { ++held; });
+  TicketsApi::getEnterHoldSeatsComplete.Add(*TicketsManager::instance,
+                                            [&](std::string) { ++recorded; });
   ASSERT_TRUE(hand.Tap("SeatPage/Proceed"));
   ASSERT_TRUE(hand.Tap("OrderPage/Previous"));
-  StepFor(1.0f);
+  ASSERT_TRUE(Until([&] { return held == 1; }));
+  StepFor(0.5f);
+  EXPECT_TRUE(Await([this] { Step(); }, [&] { return recorded > 0; }, 1.0) == false);
   EXPECT_FALSE(Hand::Find("OrderPage"));
   EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(Hand::CanTap("SeatPage/Proceed"));

@@ -86,28 +86,46 @@ int Recorder::RefusingPort() {
   return port;
 }
 
+void Recorder::Answer(std::size_t request, std::string reply) {
+  const std::lock_guard lock(mutex_);
+  replies_[request] = std::move(reply);
+}
+
+void Recorder::Delay(std::size_t request, double seconds) {
+  const std::lock_guard lock(mutex_);
+  delays_[request] = seconds;
+}
+
 void Recorder::Serve() {
   while (!stopping_) {
     pollfd waiting{listener_, POLLIN, 0};
     if (poll(&waiting, 1, kPollMilliseconds) <= 0) continue;
     const int connection = accept(listener_, nullptr, nullptr);
-    if (connection < 0) continue;
-    std::string request = ReadRequest(connection);
-    std::string reply;
-    {
-      const std::lock_guard lock(mutex_);
-      requests_.push_back(std::move(request));
-      reply = reply_;
-    }
-    for (std::size_t sent = 0; sent < reply.size();) {
-      const ssize_t wrote =
-          send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
-      if (wrote <= 0) break;
-      sent += static_cast<std::size_t>(wrote);
-    }
-    shutdown(connection, SHUT_RDWR);
-    close(connection);
+    if (connection >= 0) replying_.emplace_back(&Recorder::Respond, this, connection);
   }
+  for (std::thread& each : replying_) each.join();
+}
+
+void Recorder::Respond(int connection) {
+  std::string request = ReadRequest(connection);
+  std::string reply;
+  double delay = 0.0;
+  {
+    const std::lock_guard lock(mutex_);
+    const std::size_t number = accepted_++;
+    if (const auto found = delays_.find(number); found != delays_.end()) delay = found->second;
+    const auto own = replies_.find(number);
+    reply = own != replies_.end() ? own->second : reply_;
+    requests_.push_back(std::move(request));
+  }
+  std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+  for (std::size_t sent = 0; sent < reply.size();) {
+    const ssize_t wrote = send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+    if (wrote <= 0) break;
+    sent += static_cast<std::size_t>(wrote);
+  }
+  shutdown(connection, SHUT_RDWR);
+  close(connection);
 }
 
 bool Await(const std::function<void()>& step, const std::function<bool()>& condition,

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -22,12 +23,18 @@ class Recorder {
   std::string address() const;
   int port() const { return port_; }
   void Answer(std::string reply);
+  /// Only the request of that number, counted from 0, gets this reply.
+  void Answer(std::size_t request, std::string reply);
+  /// The reply to the request of that number, counted from 0, waits so long. Requests are served
+  /// side by side, so it may come after the replies to later ones.
+  void Delay(std::size_t request, double seconds);
   std::vector<std::string> requests() const;
   /// A port on which nothing listens.
   static int RefusingPort();
 
  private:
   void Serve();
+  void Respond(int connection);
 
   int listener_ = -1;
   int port_ = 0;
@@ -35,6 +42,10 @@ class Recorder {
   mutable std::mutex mutex_;
   std::string reply_;
   std::vector<std::string> requests_;
+  std::map<std::size_t, double> delays_;
+  std::map<std::size_t, std::string> replies_;
+  std::size_t accepted_ = 0;
+  std::vector<std::thread> replying_;
   std::thread thread_;
 };
 

@@ -149,26 +149,36 @@ TEST_F(TournamentFlowTest, AFailedRegistrationLeavesThePlayerUnjoinedAndOffersPl
   EXPECT_FALSE(Hand::Find(kBoard));
 }
 
-TEST_F(TournamentFlowTest, AReplacedBoardRequestFillsNothing) {
+TEST_F(TournamentFlowTest, AReplyToAReplacedBoardRequestFillsNothing) {
   OpenMenu();
   JoinAs("Ace");
   ASSERT_TRUE(Until([] { return strings::Contains(OwnRow(), "Ace"); }));
-  // Closed and opened again while it loads: the rows come once.
-  int replies = 0;
-  TournamentServices::getScoresComplete.Add(manager(), [&](std::string) { ++replies; });
+  const auto entry = [](std::string_view name, int rank) {
+    return fmt::format(R"({{"user_name":"{}","rank":{},"total_kills":5,"total_time_played":9,)"
+                       R"("points":7}})",
+                       name, rank);
+  };
+  Recorder slow(Recorder::Reply(200, fmt::format(R"({{"stats":[{},{},{}]}})", entry("New1", 1),
+                                                 entry("New2", 2), entry("NewMe", 3))));
+  slow.Answer(0, Recorder::Reply(200, fmt::format(R"({{"stats":[{},{}]}})", entry("Old1", 1),
+                                                  entry("OldMe", 2))));
+  slow.Delay(0, 0.5);
+  settings::Set("tournament.address", slow.address());
+
+  // Closed and opened again while it loads; the first reply comes last.
   manager().CloseTournamentLeaderBoard();
   manager().OpenTournamentPopup();
+  ASSERT_TRUE(Until([&] { return slow.requests().size() == 1; }));
   manager().CloseTournamentLeaderBoard();
   manager().OpenTournamentPopup();
-  ASSERT_TRUE(Until([&] { return replies == 2; }));
+  EXPECT_FALSE(Await([this] { Step(); }, [] { return false; }, 1.0));
   StepFor(0.5f);
   int rows = 0;
   for (const Object* row : manager().list.scrollview->content->object().children()) {
     rows += row->activeSelf() ? 1 : 0;
   }
-  // The ten best of the sample field, once.
-  EXPECT_EQ(rows, 10);
-  EXPECT_TRUE(strings::Contains(OwnRow(), "Ace"));
+  EXPECT_EQ(rows, 2);
+  EXPECT_TRUE(strings::Contains(OwnRow(), "NewMe")) << OwnRow();
 }
 
 TEST_F(TournamentFlowTest, EveryKindOfBadReplyShowsTheErrorViewAndNothingBreaks) {
