@@ -121,15 +121,15 @@ TEST_F(BookingFlowTest, AHoldThatOutlivesAReturnToTheSeatsGoesNoFurther) {
   ASSERT_TRUE(hand.Tap("ShowPage/Seats"));
   ChooseSeats(1);
   int held = 0;
-  int recorded = 0;
+  int placed = 0;
   TicketsApi::getHoldSeatsComplete.Add(*TicketsManager::instance, [&](std::string) { ++held; });
-  TicketsApi::getEnterHoldSeatsComplete.Add(*TicketsManager::instance,
-                                            [&](std::string) { ++recorded; });
+  TicketsApi::postPlaceInitialOrderComplete.Add(*TicketsManager::instance,
+                                                [&](std::string) { ++placed; });
   ASSERT_TRUE(hand.Tap("SeatPage/Proceed"));
   ASSERT_TRUE(hand.Tap("OrderPage/Previous"));
   ASSERT_TRUE(Until([&] { return held == 1; }));
   StepFor(0.5f);
-  EXPECT_TRUE(Await([this] { Step(); }, [&] { return recorded > 0; }, 1.0) == false);
+  EXPECT_TRUE(Await([this] { Step(); }, [&] { return placed > 0; }, 1.0) == false);
   EXPECT_FALSE(Hand::Find("OrderPage"));
   EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(Hand::CanTap("SeatPage/Proceed"));
