@@ -4,7 +4,10 @@
 #include "engine/core/Strings.h"
 #include "engine/net/Http.h"
 #include "engine/services/LocalAds.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 #include "menus/MenuTest.h"
@@ -208,6 +211,41 @@ TEST_F(TournamentFlowTest, EveryKindOfBadReplyShowsTheErrorViewAndNothingBreaks)
   manager().FetchScores();
   Open([] {});
   StepFor(1.0f);
+}
+
+TEST_F(TournamentFlowTest, ThePictureComesOnlyOverTheWebUnsignedAndOnlyWhenItIsOne) {
+  const std::string png = resources::Read("Story/Stills/Port", ".png").value();
+  files::Write(dataFolder() + "/local.png", png);
+  Recorder pictures(Recorder::Reply(404, "gone"));
+  pictures.Answer(1, Recorder::Reply(200, "not a picture", "image/png"));
+  pictures.Answer(2, Recorder::Reply(200, png, "image/png"));
+  Recorder service;
+  settings::Set("tournament.address", service.address());
+  OpenMenu();
+  const Texture before = manager().allImages.at(0)->sprite.texture;
+  for (const std::string& thumb :
+       {"file://" + dataFolder() + "/local.png", pictures.address() + "/a.png",
+        pictures.address() + "/b.png", pictures.address() + "/c.png"}) {
+    service.Answer(Recorder::Reply(
+        200, fmt::format(R"({{"currentDate":"2025-06-10 12:00:00","tournamentList":[{{"seqid":5,)"
+                         R"("name":"Cup","detail":"","rules":"r","citeria":"10,3","reward":"50",)"
+                         R"("status":true,"endDate":"2025-06-12 12:00:00","thumbPath":"{}"}}]}})",
+                         thumb)));
+    const std::size_t asked = pictures.requests().size();
+    manager().CheckTournamentsAndShowButton();
+    ASSERT_TRUE(Until([] { return Hand::CanTap(kButton); }));
+    if (thumb.starts_with("file:")) {
+      EXPECT_FALSE(Await([this] { Step(); }, [&] { return false; }, 0.5));
+    } else {
+      ASSERT_TRUE(Until([&] { return pictures.requests().size() > asked; }));
+      EXPECT_FALSE(Await([this] { Step(); }, [&] { return false; }, 0.3));
+      EXPECT_FALSE(strings::Contains(pictures.requests().back(), "X-WSSE"));
+      EXPECT_FALSE(strings::Contains(pictures.requests().back(), "Authorization"));
+    }
+    // Only a real picture replaces the one shown.
+    EXPECT_EQ(manager().allImages.at(0)->sprite.texture == before, !thumb.ends_with("c.png"))
+        << thumb;
+  }
 }
 
 }  // namespace
