@@ -123,5 +123,19 @@ TEST_F(LeaderboardFlowTest, ASlowReplyForTheOtherModeFillsNothing) {
   EXPECT_TRUE(strings::Contains(OwnRow(), "Legendary9")) << OwnRow();
 }
 
+TEST_F(LeaderboardFlowTest, LongestShotsAgainstATopShotOfNothingShowNothing) {
+  OpenMenu();
+  Recorder board(Recorder::Reply(
+      200, R"({"returnData":{"user":{"longestShotDistance":70,"userName":"x*Ace","rank":2},)"
+           R"("userRankings":[{"longestShotDistance":"far","userName":"a*Bo","rank":1},)"
+           R"({"longestShotDistance":0,"userName":"b*Cy","rank":3}]}})"));
+  settings::Set("leaderboard.port", std::to_string(board.port()));
+  hub().LeaderBoardButton();
+  ASSERT_TRUE(Until([] { return !Hand::Find("Leaderboard/Loading"); }));
+  ASSERT_TRUE(hand.Tap("Leaderboard/Longest Shot"));
+  ASSERT_TRUE(Until([] { return Hand::Find("Leaderboard/OwnRow") != nullptr; }));
+  EXPECT_EQ(OwnRow(), "2|Ace|0|");
+}
+
 }  // namespace
 }  // namespace game

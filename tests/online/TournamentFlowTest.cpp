@@ -248,5 +248,29 @@ TEST_F(TournamentFlowTest, ThePictureComesOnlyOverTheWebUnsignedAndOnlyWhenItIsO
   }
 }
 
+TEST_F(TournamentFlowTest, OnlyAWinningRankOfAnEndedTournamentRaisesThePrizeBadge) {
+  prefs::SetString("TournamentID", "5");
+  prefs::SetString("userID_tournament", "Me-device");
+  prefs::SetInt("numberOfPeopleToReward_tournament5", 3);
+  for (const auto& [rank, badge] : std::initializer_list<std::pair<int, bool>>{
+           {0, false}, {-1, false}, {4, false}, {3, true}}) {
+    Recorder service(Recorder::Reply(
+        200, fmt::format(R"({{"stats":[{{"user_name":"Me","rank":{},"total_kills":1,)"
+                         R"("total_time_played":1,"points":1}}]}})",
+                         rank)));
+    service.Answer(0, Recorder::Reply(200, R"({"tournamentList":[]})"));
+    settings::Set("tournament.address", service.address());
+    OpenMenu();
+    ASSERT_TRUE(Until([&] { return service.requests().size() >= 2; }));
+    EXPECT_FALSE(Await([this] { Step(); }, [] { return false; }, 0.3));
+    EXPECT_EQ(Hand::Find("Tournament/PrizeBadge") != nullptr, badge) << rank;
+    // The time board is asked only after a winning kills rank.
+    EXPECT_EQ(service.requests().size(), badge ? 3u : 2u) << rank;
+  }
+  Object* counter = Hand::Find("Tournament/PrizeBadge");
+  ASSERT_TRUE(counter);
+  EXPECT_EQ(counter->GetInChildren<Text>()->text, "2");
+}
+
 }  // namespace
 }  // namespace game
