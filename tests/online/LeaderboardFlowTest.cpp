@@ -28,13 +28,7 @@ class LeaderboardFlowTest : public MenuTest {
     return Await([this] { Step(); }, condition);
   }
 
-  static std::string OwnRow() {
-    Object* row = Hand::Find("Leaderboard/OwnRow");
-    if (!row) return "(hidden)";
-    std::string texts;
-    for (Text* text : row->GetAllInChildren<Text>()) texts += text->text + "|";
-    return texts;
-  }
+  static std::string OwnRow() { return ShownTexts("Leaderboard/OwnRow"); }
 
   static int Rows() {
     int rows = 0;

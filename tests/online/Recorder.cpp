@@ -10,6 +10,9 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "engine/ui/Hand.h"
+#include "engine/ui/text/Text.h"
+
 namespace game {
 namespace {
 
@@ -126,6 +129,14 @@ void Recorder::Respond(int connection) {
   }
   shutdown(connection, SHUT_RDWR);
   close(connection);
+}
+
+std::string ShownTexts(std::string_view path) {
+  engine::Object* shown = engine::Hand::Find(path);
+  if (!shown) return "(hidden)";
+  std::string texts;
+  for (engine::Text* text : shown->GetAllInChildren<engine::Text>()) texts += text->text + "|";
+  return texts;
 }
 
 bool Await(const std::function<void()>& step, const std::function<bool()>& condition,

@@ -49,6 +49,10 @@ class Recorder {
   std::thread thread_;
 };
 
+/// The shown texts under the shown object at that path, each followed by "|"; "(hidden)" when it
+/// is not shown.
+std::string ShownTexts(std::string_view path);
+
 /// Runs frames until the condition holds, for up to that many seconds of real time: replies take
 /// the time that they take, however fast the frames go.
 bool Await(const std::function<void()>& step, const std::function<bool()>& condition,

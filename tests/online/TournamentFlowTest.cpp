@@ -42,13 +42,7 @@ class TournamentFlowTest : public MenuTest {
   }
 
   static TournamentManager& manager() { return *TournamentManager::instance; }
-  static std::string OwnRow() {
-    Object* row = Hand::Find("TournamentBoard/OwnRow");
-    if (!row) return "(hidden)";
-    std::string texts;
-    for (Text* text : row->GetAllInChildren<Text>()) texts += text->text + "|";
-    return texts;
-  }
+  static std::string OwnRow() { return ShownTexts("TournamentBoard/OwnRow"); }
 
   /// Grows with every save that writes anything.
   std::uintmax_t SavedBytes() const {
