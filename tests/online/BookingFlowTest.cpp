@@ -135,5 +135,26 @@ TEST_F(BookingFlowTest, AHoldThatOutlivesAReturnToTheSeatsGoesNoFurther) {
   EXPECT_TRUE(Hand::CanTap("SeatPage/Proceed"));
 }
 
+TEST_F(BookingFlowTest, AnOrderReplyWithoutAWholeOrderIdIsAConnectionError) {
+  for (const std::string& order :
+       {Recorder::Reply(200, R"({"orderId":"12"})"), Recorder::Reply(200, R"({"orderId":1.5})"),
+        Recorder::Reply(200, "{}"), Recorder::Reply(200, ""), Recorder::Reply(502, "")}) {
+    // The hold record and the order go to the web site, which this one stands in for.
+    Recorder site(order);
+    site.Answer(0, Recorder::Reply(200, "{}"));
+    settings::Set("booking.webAddress", site.address());
+    OpenMenu();
+    ChooseAShow();
+    ASSERT_TRUE(hand.Tap("ShowPage/Seats"));
+    ChooseSeats(1);
+    ASSERT_TRUE(hand.Tap("SeatPage/Proceed"));
+    ASSERT_TRUE(Until([] { return Hand::Find("OrderPage/Error") != nullptr; })) << order;
+    EXPECT_EQ(ShownTexts("OrderPage/Error").find("Connection Error|") != std::string::npos, true)
+        << ShownTexts("OrderPage/Error");
+    EXPECT_FALSE(Hand::Find("Held/Pay"));
+    EXPECT_EQ(site.requests().size(), 2u);
+  }
+}
+
 }  // namespace
 }  // namespace game
