@@ -27,9 +27,11 @@ constexpr std::string_view kWeaponPictures[MenuController1::kWeapons] = {
 
 template <class Campaign>
 void AddLevelGrid(Object& parent, int campaign, std::vector<Handle<Object>>& levels) {
-  Object& page = AddPanel(parent, fmt::format("Levels{}", campaign), Right({40, -50}, {800, 470}));
+  // Right of the main buttons on every screen, from 4:3 to 21:9.
+  Object& page =
+      AddPanel(parent, fmt::format("Levels{}", campaign), Share({0.36f, 0.12f}, {0.97f, 0.78f}));
   AddText(page, "Title", TopStrip(56, 14), fmt::format("Campaign {}", campaign), kHeading);
-  Object& grid = AddGrid(page, "Grid", Fill().Inset(30, 80, 30, 30), 8, {82, 150}, 12);
+  Object& grid = AddGrid(page, "Grid", Fill().Inset(24, 76, 24, 24), 8, {56, 150}, 10);
   auto& unlock = page.Add<Campaign>();
   for (int level = 0; level < CampaignUnlock::kLevels; ++level) {
     Object& cell = AddBox(grid, fmt::format("Level{}", level + 1));
@@ -119,14 +121,14 @@ void AddWeaponCarousel(Object& screen, MenuController1& menu) {
 
 void AddMain(Object& screen, MenuController1& menu) {
   Object& main = AddBox(screen, "MainGui");
-  Object& column = AddColumn(main, "Buttons", Left({80, -60}, {320, 330}), 16);
-  AddPrimaryButton(column, "Maps", Sized(320, 68), "Maps", "map")
+  Object& column = AddColumn(main, "Buttons", Left({40, -60}, {280, 330}), 16);
+  AddPrimaryButton(column, "Maps", Sized(280, 68), "Maps", "map")
       .onClick.Add(menu, &MenuController1::ShowMapGui);
-  AddButton(column, "Weapons", Sized(320, 68), "Weapons", "shield")
+  AddButton(column, "Weapons", Sized(280, 68), "Weapons", "shield")
       .onClick.Add(menu, &MenuController1::showWeapons);
-  AddButton(column, "Rate", Sized(320, 68), "Rate", "star")
+  AddButton(column, "Rate", Sized(280, 68), "Rate", "star")
       .onClick.Add(menu, &MenuController1::Rate);
-  AddButton(column, "More", Sized(320, 68), "More games", "apps")
+  AddButton(column, "More", Sized(280, 68), "More games", "apps")
       .onClick.Add(menu, &MenuController1::More);
   menu.mainGui = main;
 }
