@@ -128,21 +128,21 @@ TEST_F(AuthoringTest, AnEndlessMissionsSectorsAreNeverExportedAway) {
 }
 
 TEST_F(AuthoringTest, TheDeviceOverlayNamesItsFiguresAndOnlyTheFirstStays) {
-  Object& first = scene::Create("Specs");
-  auto& specs = first.Add<DeviceSpecifications>();
+  Object& first = scene::Create("Overlay");
+  auto& overlay = first.Add<DeviceSpecifications>();
   Step();
-  EXPECT_EQ(DeviceSpecifications::instance.get(), &specs);
-  EXPECT_GT(specs.processorCount, 0);
-  const std::string text = specs.Describe();
+  EXPECT_EQ(DeviceSpecifications::instance.get(), &overlay);
+  EXPECT_GT(overlay.processorCount, 0);
+  const std::string text = overlay.Describe();
   EXPECT_TRUE(text.starts_with("batteryLevel : "));
   EXPECT_NE(text.find("\n\n systemMemorySize : "), std::string::npos);
   EXPECT_NE(text.find("graphicsMultiThreadedRendering : False"), std::string::npos);
 
-  Handle<Object> second = scene::Create("Specs again");
+  Handle<Object> second = scene::Create("Second overlay");
   second->Add<DeviceSpecifications>();
   Step();
   EXPECT_FALSE(second);
-  EXPECT_EQ(DeviceSpecifications::instance.get(), &specs);
+  EXPECT_EQ(DeviceSpecifications::instance.get(), &overlay);
 }
 
 /// The authors' tools and the debug components stay out of every scene that the game builds.
