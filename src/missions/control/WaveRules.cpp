@@ -31,60 +31,67 @@ void WaveRules::Apply() {
   if (game_.WaveCleared() && GameState::GetInstance().IsHostageMission()) FreeHostages();
 }
 
-void WaveRules::NextWave() {
-  switch (CurrentMission()) {
-    case k_TunnelBombs:
-      return AfterBombs();
-    case k_JungleDay_Hostages:
-    case k_TunnelHostages_Legendary:
-    case k_CompoundNight_StealthHostage:
-      return AfterHostages();
-    case k_PathwayRescue_Hostage:
-      return Escort();
-    case k_PathwayToTunnel_Part1:
-    case k_PathwayToTunnel_Part2:
-    case k_TunnelDark:
-    case k_CompoundNight_Boss:
-    case k_CompoundDay_Gunners:
-    case k_SeaPortNight_Flares:
-    case k_SeaPortNight_Thunder:
-      return Patrols();
-    case k_PathwayBlockage:
-      return Blockage();
-    case k_CompoundDay_Bombers:
-      return Bombers();
-    case k_JungleNight_First:
-      return NightRaid();
-    case k_JungleNight_Getaway:
-      return Getaway();
-    case k_JungleDaySniper_Legendary:
-      return TwoSniperPosts();
-    case k_CompoundNight_Documents:
-      return Documents();
-    case k_SeaPortFirst:
-      return Shipments();
-    case k_SeaPortCollection:
-      return HarbourCollection();
-    case k_SeaPortNight_CarProtect:
-    case k_SeaPortNight_Escape:
-      return Convoy();
-    case k_PathwayDocuments:
-      Advance();
-      return;
-    case k_TunnelCollection:
-    case k_TunnelDestruction:
-      if (!game_.holdLastWave) Advance();
-      return;
-    default:
-      CallOut();
-      if (MissionIs(k_JungleNightStealth_Legendary)) VoiceOver(1, 0.0f);
-      Advance();
+void WaveRules::NextWave() { (this->*RuleOf(CurrentMission()))(); }
+
+WaveRules::Rule WaveRules::RuleOf(AllMissions mission) {
+  struct Entry {
+    AllMissions mission;
+    Rule rule;
+  };
+  static constexpr Entry kRules[] = {
+      {k_TunnelBombs, &WaveRules::AfterBombs},
+      {k_JungleDay_Hostages, &WaveRules::AfterHostages},
+      {k_TunnelHostages_Legendary, &WaveRules::AfterHostages},
+      {k_CompoundNight_StealthHostage, &WaveRules::AfterHostages},
+      {k_PathwayRescue_Hostage, &WaveRules::Escort},
+      {k_PathwayToTunnel_Part1, &WaveRules::Patrols},
+      {k_PathwayToTunnel_Part2, &WaveRules::Patrols},
+      {k_TunnelDark, &WaveRules::Patrols},
+      {k_CompoundNight_Boss, &WaveRules::Patrols},
+      {k_CompoundDay_Gunners, &WaveRules::Patrols},
+      {k_SeaPortNight_Flares, &WaveRules::Patrols},
+      {k_SeaPortNight_Thunder, &WaveRules::Patrols},
+      {k_PathwayBlockage, &WaveRules::Blockage},
+      {k_CompoundDay_Bombers, &WaveRules::Bombers},
+      {k_JungleNight_First, &WaveRules::NightRaid},
+      {k_JungleNight_Getaway, &WaveRules::Getaway},
+      {k_JungleDaySniper_Legendary, &WaveRules::TwoSniperPosts},
+      {k_CompoundNight_Documents, &WaveRules::Documents},
+      {k_SeaPortFirst, &WaveRules::Shipments},
+      {k_SeaPortCollection, &WaveRules::HarbourCollection},
+      {k_SeaPortNight_CarProtect, &WaveRules::Convoy},
+      {k_SeaPortNight_Escape, &WaveRules::Convoy},
+      {k_PathwayDocuments, &WaveRules::Onward},
+      {k_TunnelCollection, &WaveRules::OnwardUnlessHeld},
+      {k_TunnelDestruction, &WaveRules::OnwardUnlessHeld},
+      {k_JungleNightStealth_Legendary, &WaveRules::StealthReinforcements},
+  };
+  for (const Entry& entry : kRules) {
+    if (entry.mission == mission) return entry.rule;
   }
+  return &WaveRules::Reinforcements;
 }
 
 int WaveRules::Advance() {
   game_.Advance();
   return game_.currentWaveIndex;
+}
+
+void WaveRules::Onward() { Advance(); }
+
+void WaveRules::OnwardUnlessHeld() {
+  if (!game_.holdLastWave) Advance();
+}
+
+void WaveRules::Reinforcements() {
+  CallOut();
+  Advance();
+}
+
+void WaveRules::StealthReinforcements() {
+  CallOut();
+  VoiceOver(1, 0.0f);
+  Advance();
 }
 
 void WaveRules::FreeHostages() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/state/Enumerations.h"
+
 namespace game {
 
 class GameController;
@@ -13,10 +15,19 @@ class WaveRules {
   void Apply();
 
  private:
+  using Rule = void (WaveRules::*)();
+
   void NextWave();
+  /// The rule of a mission that has none of its own calls out reinforcements.
+  static Rule RuleOf(AllMissions mission);
   /// Starts the next wave, and returns its index.
   int Advance();
   void FreeHostages();
+
+  void Reinforcements();
+  void StealthReinforcements();
+  void Onward();
+  void OnwardUnlessHeld();
 
   void AfterBombs();
   void AfterHostages();
