@@ -31,8 +31,10 @@ void BombManager::ActivateBombs(int waveNumber) {
 void BombManager::BombDiffused(int /*id*/) {
   ++diffusedBombs;
   ++waveDiffused;
-  for (const Handle<BombScript>& bomb : bombs.at(currentWave)) {
-    if (bomb && bomb->activated) currentTimerText = bomb->timerText;
+  for (const std::vector<Handle<BombScript>>& wave : bombs) {
+    for (const Handle<BombScript>& bomb : wave) {
+      if (bomb && bomb->activated) currentTimerText = bomb->timerText;
+    }
   }
   if (AllBombsDiffused()) CompleteObjective(1);
   AnnounceCount("Bombs Diffused", " = ", diffusedBombs, totalBombs);

@@ -49,7 +49,7 @@ void BombScript::IncrementTime(float addTime) {
 }
 
 void BombScript::OnTriggerEnter(Collider& other) {
-  if (IsPlayer(other) && activated) Show(slider->object());
+  if (IsPlayer(other)) Show(slider->object());
 }
 
 void BombScript::OnTriggerStay(Collider& other) {

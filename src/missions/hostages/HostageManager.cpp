@@ -23,7 +23,9 @@ void HostageManager::Awake() {
 }
 
 void HostageManager::Update() {
-  if (currentWave >= 0) currentTimerString = GetActiveHostageTimer();
+  if (currentWave >= 0 && !hostages[currentWave].empty()) {
+    currentTimerString = GetActiveHostageTimer();
+  }
 }
 
 std::vector<HostageScript*> HostageManager::CurrentHostages() const {
@@ -51,7 +53,11 @@ void HostageManager::ActivateHostages(int waveNumber) {
 void HostageManager::HostagesSaved(int /*id*/) {
   ++savedHostages;
   ++waveSaved;
-  currentTimerString = GetActiveHostageTimer();
+  for (const std::vector<Handle<HostageScript>>& wave : hostages) {
+    for (const Handle<HostageScript>& hostage : wave) {
+      if (hostage && hostage->activated) currentTimerString = hostage->timerString;
+    }
+  }
   if (AllHostagesSaved()) LastHostageSaved();
   AnnounceCount("Hostages Saved", " = ", savedHostages, totalHostages);
   if (MissionIs(k_JungleDay_Hostages)) HideArrow();
