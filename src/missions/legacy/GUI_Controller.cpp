@@ -56,10 +56,11 @@ void GUI_Controller::ResetFlags() {
 void GUI_Controller::Update() {
   if (!successPending_ || KilledAnimals < GameController::enemiesShouldDie) return;
   successPending_ = false;
-  After(1.0f, &GUI_Controller::Succeed);
+  Run(&GUI_Controller::Succeed);
 }
 
-void GUI_Controller::Succeed() {
+Routine GUI_Controller::Succeed() {
+  co_await Seconds(1.0f);
   resume = false;
   missionSuccess = true;
   missionfailed = false;
@@ -88,13 +89,17 @@ void GUI_Controller::BeginResult() {
 
 void GUI_Controller::OnGui() {
   gui::SetVirtualSize({originalWidth, originalHeight});
-  if (resume) {
-    DrawCounters();
-  } else if (missionfailed) {
-    BeginResult();
-    DrawScreen("Game Over", 100.0f);
-    DrawWaysOut(-60.0f, 60.0f);
-  } else if (missionSuccess) {
+  if (resume) return DrawCounters();
+  // Each screen has a flag of its own, and a success that a failure follows shows both.
+  if (pause || missionSuccess || missionfailed) {
+    gui::Picture({{0, 0}, {originalWidth, originalHeight}}, BG);
+  }
+  if (pause) {
+    DrawScreen("Game Paused", 90.0f);
+    if (MenuButton(-110.0f, resumestyle)) SetPaused(false);
+    DrawWaysOut(-10.0f, 90.0f);
+  }
+  if (missionSuccess) {
     BeginResult();
     DrawScreen("Mission Success", 65.0f);
     const int level = prefs::GetInt(keys::kCurrentLevel);
@@ -103,10 +108,11 @@ void GUI_Controller::OnGui() {
       Leave(scene::CurrentName());
     }
     DrawWaysOut(-10.0f, 90.0f);
-  } else if (pause) {
-    DrawScreen("Game Paused", 90.0f);
-    if (MenuButton(-110.0f, resumestyle)) SetPaused(false);
-    DrawWaysOut(-10.0f, 90.0f);
+  }
+  if (missionfailed) {
+    BeginResult();
+    DrawScreen("Game Over", 100.0f);
+    DrawWaysOut(-60.0f, 60.0f);
   }
 }
 
@@ -132,7 +138,6 @@ void GUI_Controller::DrawCounters() {
 void GUI_Controller::DrawScreen(std::string_view title, float titleX) const {
   const Vec2 middle = Vec2{originalWidth, originalHeight} / 2.0f;
   const float hintX = hintno_ == 2 ? middle.x - 10.0f : middle.x;
-  gui::Picture({{0, 0}, {originalWidth, originalHeight}}, BG);
   gui::Label({{titleX, middle.y - 265}, {300, 100}}, title, titlestyle);
   gui::Label({{hintX, middle.y - 60}, {300, 100}}, kHints[hintno_], textstyle);
 }

@@ -38,7 +38,7 @@ class GUI_Controller final : public ImmediateGui {
   void Start() override;
   void Update() override;
   void ResetFlags();
-  void Succeed();
+  Routine Succeed();
   void SetPaused(bool paused);
   void Leave(std::string_view sceneName);
   void BeginResult();

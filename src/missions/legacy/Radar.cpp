@@ -9,8 +9,13 @@
 namespace game {
 
 void Radar::Awake() {
-  After(2.0f, &Radar::StartRadar);
+  Run(&Radar::StartRadar);
   After(0.0f, &Radar::createRadarObjects);
+}
+
+Routine Radar::StartRadar() {
+  co_await Seconds(2.0f);
+  startradar_ = true;
 }
 
 void Radar::createRadarObjects() {

@@ -22,7 +22,8 @@ class Radar final : public Component {
   void Awake() override;
   void Update() override;
   void createRadarObjects();
-  void StartRadar() { startradar_ = true; }
+  /// Ends with the radar's object being hidden, and the radar then never starts.
+  Routine StartRadar();
   Object& AddBlip(Object& tracked, std::string name) const;
 
   std::vector<Track> tracks_;
