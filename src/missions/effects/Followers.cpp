@@ -28,6 +28,8 @@ void XZFollow::Update() {
   if (allowRotation) TakeHeading(object(), *target);
 }
 
+void FaceCamera::Start() { m_Camera = Camera::Main(); }
+
 void FaceCamera::Update() {
   if (m_Camera) {
     object().SetRotation(m_Camera->object().rotation());

@@ -34,9 +34,10 @@ class XZFollow final : public Component {
 /// Keeps a sign in the world square to the camera.
 class FaceCamera final : public Component {
  public:
-  Handle<Camera> m_Camera;  ///< The main camera, when not set.
+  Handle<Camera> m_Camera;  ///< The main camera, taken at the start and whenever it is gone.
 
  private:
+  void Start() override;
   void Update() override;
 };
 
