@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "enemies/hazards/BreakableObject.h"
 #include "enemies/hazards/MineScript.h"
 #include "enemies/vehicles/JeepMoveGetAway.h"
 #include "engine/navigation/NavMesh.h"
@@ -163,6 +164,23 @@ TEST_P(MissionScenes, NoMoreThanOneObjectIsTaggedAsTheExit) {
   EXPECT_LE(tagged, 1u) << name() << " has " << tagged << " objects tagged as its exit";
   if (std::ranges::count(kTaggedExits, GetParam())) {
     EXPECT_EQ(tagged, 1u) << name() << " has no exit tagged for its end rule";
+  }
+}
+
+// One barrel's blast on any hostage kills every hostage of the mission, and loses it.
+TEST_P(MissionScenes, NoBarrelCanBlowUpAHostage) {
+  // A hostage's body reaches this far from where he sits or stands.
+  constexpr float kReach = 0.6f;
+  for (const HostageScript* hostage : scene::FindAll<HostageScript>(Hidden::Include)) {
+    for (const Vec3& spot : {hostage->object().position(), hostage->target->position()}) {
+      for (const BreakableObject* barrel : scene::FindAll<BreakableObject>(Hidden::Include)) {
+        if (!barrel->explosion) continue;
+        const Vec3 at = barrel->object().position();
+        EXPECT_GT(Distance(at, spot), barrel->radius + kReach)
+            << name() << ": the barrel at (" << at.x << ", " << at.z
+            << ") would kill the hostages with one at (" << spot.x << ", " << spot.z << ")";
+      }
+    }
   }
 }
 

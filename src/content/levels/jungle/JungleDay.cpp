@@ -39,7 +39,8 @@ void FreeTheCaptives(Level& level) {
                       {200.0f, {{{level.Marker("Cage1"), 285.0f}, safety}}}});
   Supply(level, {{35.5f, -62}, {22, -46}}, true);
   BuildMedicBox(level.props, level.Ground(46, -30), 200.0f);
-  Barrels(level, {{38.5f, -25}, {24, -40}, {46, -46}});
+  // None near the cages: one blast on a captive kills them all.
+  Barrels(level, {{38.5f, -25}, {54, -33}, {37, -17}});
 }
 
 /// From the post over the village, and then from the post over the stockade.

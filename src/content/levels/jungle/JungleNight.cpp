@@ -69,14 +69,16 @@ void RunTheRoad(Level& level) {
   level.WaveObject(Level::waves() - 2, roadBlock);
 }
 
-/// In at the stockade's east gate, past guards who see only ahead of them.
+/// In at the stockade's east gate, past guards who see only ahead of them, out of its north gate
+/// and up the road to the village, whose guards watch the far side.
 void SlipIntoTheStockade(Level& level) {
   level.Start(level.Ground(66, -35));
   level.Route(level.Ground({{46, -50}, {56, -44}, {52, -30}, {46, -24}}));
   level.Route(level.Ground({{40, -24}, {30, -28}, {24, -36}}));
   level.Route(level.Ground({{28, -38}, {36, -44}, {40, -34}}));
   level.Route(level.Ground({{40, -14}, {34, -12}, {30, -18}}));
-  Supply(level, {{62, -30}, {36, -52}});
+  level.Route(level.Ground({{0, 10}, {-6, 14}, {4, 18}}));
+  Supply(level, {{62, -30}, {36, -52}, {13, -14}});
   Barrels(level, {{38.5f, -25}, {46, -46}});
 }
 
