@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 
+#include "enemies/damage/CharacterDamage.h"
 #include "enemies/hazards/BreakableObject.h"
 #include "enemies/hazards/MineScript.h"
 #include "enemies/vehicles/JeepMoveGetAway.h"
+#include "enemies/weapons/NPCAttack.h"
+#include "engine/core/Strings.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "foundation/Layers.h"
@@ -155,15 +158,40 @@ TEST_P(MissionScenes, WavesFitTheRules) {
   }
 }
 
-// The end rules find the exit by its tag, so no other object may carry it.
+// A soldier given a target goes for it at once, and only one sent at the player gets the long
+// reach that some missions give.
+TEST_P(MissionScenes, OnlyTheSoldiersMeantToAttackAtOnceHaveATarget) {
+  constexpr AllMissions kFromAfar[] = {k_JungleNight_Getaway, k_JungleDaySniper_Legendary};
+  const bool fromAfar = std::ranges::count(kFromAfar, GetParam()) > 0;
+  for (const auto& [where, entry] : Spawns()) {
+    const std::string preset = entry["difficulty"].Text();
+    if (strings::Contains(preset, "Stealth")) {
+      EXPECT_FALSE(entry.Has("targetTag"))
+          << name() << ", " << where << ": a " << preset << " guard with a target is no guard";
+    }
+    if (fromAfar && !strings::Contains(preset, "Gunner") && !strings::Contains(preset, "Sniper")) {
+      EXPECT_EQ(entry["targetTag"].Text(), "Player")
+          << name() << ", " << where << ": comes for the player only from nearby";
+    }
+  }
+}
+
+// The end rules find the exit by its tag, so no other object may carry it. Where a pickup or the
+// jeep finishes the mission, leaving an exit would undo that.
 TEST_P(MissionScenes, NoMoreThanOneObjectIsTaggedAsTheExit) {
-  constexpr AllMissions kTaggedExits[] = {k_TunnelDark, k_TunnelHostages_Legendary,
+  constexpr AllMissions kTaggedExits[] = {k_TunnelDark,       k_TunnelHostages_Legendary,
                                           k_TunnelCollection, k_TunnelDestruction,
-                                          k_PathwayDocuments};
+                                          k_PathwayDocuments, k_JungleNight_First};
+  constexpr AllMissions kNoExit[] = {k_JungleNight_First, k_JungleNight_Getaway};
   const std::size_t tagged = scene::FindAllWithTag(tags::kCheckpoint).size();
   EXPECT_LE(tagged, 1u) << name() << " has " << tagged << " objects tagged as its exit";
   if (std::ranges::count(kTaggedExits, GetParam())) {
     EXPECT_EQ(tagged, 1u) << name() << " has no exit tagged for its end rule";
+  }
+  if (!std::ranges::count(kNoExit, GetParam())) return;
+  for (const Checkpoint* point : scene::FindAll<Checkpoint>(Hidden::Include)) {
+    EXPECT_NE(point->type, Checkpoint::k_Finish)
+        << name() << ": leaving the exit " << point->object().name() << " would undo its finish";
   }
 }
 
@@ -182,6 +210,28 @@ TEST_P(MissionScenes, NoBarrelCanBlowUpAHostage) {
       }
     }
   }
+}
+
+class Training : public MissionTest {};
+
+// The targets are not kills. With no soldier the kill rule would end the training at once, and
+// with one that can be killed it would end it at his death.
+TEST_F(Training, ItsOnlySoldierCanNeitherBeReachedNorKilledNorHurtAnyone) {
+  Choose(k_Tutorial);
+  Open(CurrentMissionScene());
+  Step(3);
+  EXPECT_GE(GameController::enemiesShouldDie, 1) << "k_Tutorial needs a soldier in its wave";
+  const auto soldiers = scene::FindAll<CharacterDamage>();
+  ASSERT_EQ(soldiers.size(), 1u) << "k_Tutorial must spawn one soldier";
+  const CharacterDamage& soldier = *soldiers.front();
+  EXPECT_GE(soldier.hitPoints, 1e6f) << "k_Tutorial: its soldier can be killed";
+  for (const NPCAttack* gun : soldier.object().GetAllInChildren<NPCAttack>()) {
+    EXPECT_EQ(gun->damage, 0.0f) << "k_Tutorial: its soldier hurts the player";
+  }
+  const std::optional<Vec3> mesh = navigation::NearestPoint(soldier.object().position(), 3.0f);
+  EXPECT_FALSE(mesh && navigation::PathStatus(game().player->position(), *mesh) ==
+                           NavPath::Status::Complete)
+      << "k_Tutorial: its soldier can be walked up to";
 }
 
 class Getaway : public MissionTest {};
