@@ -160,7 +160,7 @@ void FreeTheMiners(Level& level) {
 
 /// Five packages lie in five stores; whoever is still inside when time runs out is found.
 void GatherThePackages(Level& level) {
-  level.Start(level.Ground(4.0f, -53.0f));
+  level.Start(level.Ground(-0.5f, -55.5f));
   level.Route(level.Ground({{-12, 5.5f}, {-24, 6.5f}, {-31, 10}}));
   AddPackages(level,
               level.Ground(
