@@ -234,6 +234,28 @@ TEST_F(Training, ItsOnlySoldierCanNeitherBeReachedNorKilledNorHurtAnyone) {
       << "k_Tutorial: its soldier can be walked up to";
 }
 
+class WaveTable : public MissionTest {};
+
+// A guard with a target goes for it at once, so those who are to be crept up on have none.
+TEST_F(WaveTable, StealthGuardsAreGivenNoTarget) {
+  for (int n = 1; n <= NumberOf(AllMissions::k_SeaPortNight_Escape); ++n) {
+    const auto mission = static_cast<AllMissions>(n);
+    const Value* level = state().GetLevelData(NameOf(mission));
+    ASSERT_TRUE(level) << NameOf(mission) << " has no waves";
+    const std::vector<Value>& waves = (*level)["Terrorists"].items();
+    for (std::size_t w = 0; w < waves.size(); ++w) {
+      for (std::size_t i = 0; i < waves[w].items().size(); ++i) {
+        const Value& entry = waves[w].items()[i];
+        const std::string preset = entry["difficulty"].Text();
+        if (!preset.starts_with("Stealth") || preset.find("Cover") != std::string::npos) continue;
+        EXPECT_FALSE(entry.Has("targetTag"))
+            << NameOf(mission) << ", wave " << w << " entry " << i << ": the " << preset
+            << " guard is sent at \"" << entry["targetTag"].Text() << "\"";
+      }
+    }
+  }
+}
+
 class Getaway : public MissionTest {};
 
 // The jeep waits at the minefield only while a mine is left. Were every mine shot on the way, it

@@ -6,7 +6,11 @@
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "foundation/Tags.h"
 #include "missions/MissionTest.h"
+#include "missions/objectives/Checkpoint.h"
 
 namespace game {
 namespace {
@@ -50,6 +54,11 @@ std::string Text(Vec3 point) { return fmt::format("{},{},{}", point.x, point.y, 
 bool Emplaced(std::string_view preset) {
   return preset.find("Sniper") != std::string_view::npos ||
          preset.find("Gunner") != std::string_view::npos;
+}
+
+/// Those who hold their ground, whom nobody can draw out.
+bool Unmoving(std::string_view preset) {
+  return Emplaced(preset) || preset.find("Static") != std::string_view::npos;
 }
 
 bool Endless(AllMissions mission) { return mission > k_SeaPortNight_Escape; }
@@ -97,12 +106,15 @@ class WavePlacement : public MissionTest {
     }
   }
 
-  /// What the waves bring on: the rifle, the exit and the like.
+  /// What the waves bring on: the rifle, the exit and the like. None of it may be there before its
+  /// wave, or the player could take the rifle or leave by the exit at once.
   void CheckGoals(const Row& row) const {
-    if (!walker_) return;
     for (std::size_t i = 0; i < game().EnableWithWaveNumber.size(); ++i) {
       const Object* goal = game().EnableWithWaveNumber[i].get();
       if (!goal) continue;
+      EXPECT_FALSE(goal->activeSelf())
+          << NameOf(row.mission) << ": wave object " << i << " is there from the start";
+      if (!walker_) continue;
       const std::optional<Vec3> ground = navigation::NearestPoint(goal->position(), 2.0f);
       EXPECT_TRUE(ground && navigation::FindPath(*walker_, *ground).complete())
           << NameOf(row.mission) << ": the player cannot reach wave object " << i << " at "
@@ -154,6 +166,46 @@ TEST_F(WavePlacement, SoldiersAndGoalsStandWhereTheyCanAndTheWavesFitTheRules) {
       CheckWaves(row, *level);
     }
     CheckGoals(row);
+  }
+}
+
+// Standing in an extraction point and stepping out of it again would take back the goal that these
+// missions reach by other means.
+TEST_F(WavePlacement, MissionsWonByTheirGoalsHaveNoExtractionPoint) {
+  for (const AllMissions mission : {k_SeaPortFirst, k_SeaPortNight_CarGunners}) {
+    Visit({mission});
+    for (const Checkpoint* point : scene::FindAll<Checkpoint>(Hidden::Include)) {
+      EXPECT_NE(point->type, Checkpoint::k_Finish)
+          << NameOf(mission) << ": an extraction point at " << Text(point->object().position());
+    }
+  }
+}
+
+// Nothing ends a mission on a post that has stalled: whoever keeps his place must be in sight of
+// it, and everyone must be nearer than the fog or the far end of the view.
+TEST_F(WavePlacement, FromAPostEveryEnemyCanBeSeen) {
+  for (const AllMissions mission :
+       {k_SeaPortSniper, k_SeaPortSniper2, k_SeaPortNight_CarGunners, k_SeaPortNight_Flares}) {
+    Visit({mission});
+    StepFor(0.5f);  // The mission's look is set by then.
+    const Camera& view = scene::FindWithTag(tags::kMainCamera)->Require<Camera>();
+    const float sight = environment().fog ? environment().fogEnd : view.farPlane;
+    const Vec3 eye = game().player->position() + kUp * 1.6f;
+    const std::vector<Value>& waves =
+        (*state().GetLevelData(NameOf(mission)))["Terrorists"].items();
+    for (std::size_t w = 0; w < waves.size(); ++w) {
+      for (std::size_t i = 0; i < waves[w].items().size(); ++i) {
+        const Value& entry = waves[w].items()[i];
+        const Vec3 at = GameState::ParseVector3(entry["position"].Text());
+        const std::string who =
+            fmt::format("{} wave {} entry {} at {}", NameOf(mission), w, i, Text(at));
+        EXPECT_LT(Distance(eye, at), sight) << who << ": beyond sight of the post";
+        if (Unmoving(entry["difficulty"].Text())) {
+          EXPECT_FALSE(physics::Linecast(eye, at + kUp * 1.3f, kSolid))
+              << who << ": cannot be seen from the post";
+        }
+      }
+    }
   }
 }
 
