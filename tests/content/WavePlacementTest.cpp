@@ -11,6 +11,8 @@
 #include "foundation/Tags.h"
 #include "missions/MissionTest.h"
 #include "missions/objectives/Checkpoint.h"
+#include "missions/objectives/WeaponRepository.h"
+#include "missions/objectives/WeaponRepositoryManager.h"
 
 namespace game {
 namespace {
@@ -107,18 +109,30 @@ class WavePlacement : public MissionTest {
   }
 
   /// What the waves bring on: the rifle, the exit and the like. None of it may be there before its
-  /// wave, or the player could take the rifle or leave by the exit at once.
+  /// wave, or the player could take the rifle or leave by the exit at once. He must be able to walk
+  /// up to all of it, and to each shipment that he is to blow up.
   void CheckGoals(const Row& row) const {
+    std::vector<std::pair<std::string, Vec3>> goals;
     for (std::size_t i = 0; i < game().EnableWithWaveNumber.size(); ++i) {
       const Object* goal = game().EnableWithWaveNumber[i].get();
       if (!goal) continue;
       EXPECT_FALSE(goal->activeSelf())
           << NameOf(row.mission) << ": wave object " << i << " is there from the start";
-      if (!walker_) continue;
-      const std::optional<Vec3> ground = navigation::NearestPoint(goal->position(), 2.0f);
+      goals.emplace_back(fmt::format("wave object {}", i), goal->position());
+    }
+    if (WeaponRepositoryManager::instance) {
+      for (const Handle<WeaponRepository>& shipment :
+           WeaponRepositoryManager::instance->weaponObjects) {
+        goals.emplace_back("a shipment", shipment->object().position());
+      }
+    }
+    if (!walker_) return;
+    for (const auto& [goal, position] : goals) {
+      // Beside it: the navigation mesh keeps clear of a fenced shipment.
+      const std::optional<Vec3> ground = navigation::NearestPoint(position, 3.0f);
       EXPECT_TRUE(ground && navigation::FindPath(*walker_, *ground).complete())
-          << NameOf(row.mission) << ": the player cannot reach wave object " << i << " at "
-          << Text(goal->position());
+          << NameOf(row.mission) << ": the player cannot reach " << goal << " at "
+          << Text(position);
     }
   }
 
