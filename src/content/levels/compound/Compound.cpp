@@ -99,17 +99,20 @@ void CatchTheLeader(Level& level) {
                  .barrels = {{12, 12}, {-6, -28}, {12, -63}}});
 }
 
-/// Into the prison yard from the north for the first captive, then down to the depot for the
-/// second. An alarm sends the guard nearest a captive to shoot him, unless that guard holds a post,
-/// so each captive has a posted guard beside him and the patrols keep over 20 m away.
+/// Into the prison yard from the north for the first captive, down to the depot for the second,
+/// and across the lower town to the east street for the third, who runs out by the east gate. An
+/// alarm sends the guard nearest a captive to shoot him, unless that guard holds a post, so each
+/// captive has a posted guard beside him and the patrols keep over 20 m away.
 void FreeThePrisoners(Level& level) {
   level.Start(level.Floor(-40, 3, 43));
   level.Route(level.Ground({{-40, 28}, {-40, 14}, {-36, 8}}));
   level.Route(level.Ground({{-12, -12}, {-12, -32}, {-4, -32}}));
+  level.Route(level.Ground({{14, -30}, {6, -28}, {-6, -30}}));
   AddHostages(level, {{300.0f, {{{level.Marker("Cage0"), 215.0f}, level.Floor(-41, 3, 42)}}},
-                      {300.0f, {{{level.Ground(-30, -30), 90.0f}, level.Ground(-26, -14)}}}});
-  SetOut(level, {.ammunition = {{-36, 44}, {-36, 18}, {-17, -10}},
-                 .medicine = {{-43, 40}, {-20, 6}, {-31, -20}},
+                      {300.0f, {{{level.Ground(-30, -30), 90.0f}, level.Ground(-26, -14)}}},
+                      {300.0f, {{{level.Ground(36, -20), 270.0f}, level.Ground(58, -21)}}}});
+  SetOut(level, {.ammunition = {{-36, 44}, {-36, 18}, {-17, -10}, {18, -22}},
+                 .medicine = {{-43, 40}, {-20, 6}, {-31, -20}, {19, -34}},
                  .barrels = {{-16, 16}, {-23, -41}}});
 }
 
