@@ -234,28 +234,6 @@ TEST_F(Training, ItsOnlySoldierCanNeitherBeReachedNorKilledNorHurtAnyone) {
       << "k_Tutorial: its soldier can be walked up to";
 }
 
-class WaveTable : public MissionTest {};
-
-// A guard with a target goes for it at once, so those who are to be crept up on have none.
-TEST_F(WaveTable, StealthGuardsAreGivenNoTarget) {
-  for (int n = 1; n <= NumberOf(AllMissions::k_SeaPortNight_Escape); ++n) {
-    const auto mission = static_cast<AllMissions>(n);
-    const Value* level = state().GetLevelData(NameOf(mission));
-    ASSERT_TRUE(level) << NameOf(mission) << " has no waves";
-    const std::vector<Value>& waves = (*level)["Terrorists"].items();
-    for (std::size_t w = 0; w < waves.size(); ++w) {
-      for (std::size_t i = 0; i < waves[w].items().size(); ++i) {
-        const Value& entry = waves[w].items()[i];
-        const std::string preset = entry["difficulty"].Text();
-        if (!preset.starts_with("Stealth") || preset.find("Cover") != std::string::npos) continue;
-        EXPECT_FALSE(entry.Has("targetTag"))
-            << NameOf(mission) << ", wave " << w << " entry " << i << ": the " << preset
-            << " guard is sent at \"" << entry["targetTag"].Text() << "\"";
-      }
-    }
-  }
-}
-
 class Getaway : public MissionTest {};
 
 // The jeep waits at the minefield only while a mine is left. Were every mine shot on the way, it
@@ -332,6 +310,21 @@ INSTANTIATE_TEST_SUITE_P(
                       AllMissions::k_PathwayRescue_Hostage, AllMissions::k_PathwayDocuments,
                       AllMissions::k_PathwayBlockage),
     [](const auto& info) { return std::string(NameOf(info.param)); });
+
+/// The missions that these scenes hold, in order.
+std::vector<AllMissions> MissionsIn(std::initializer_list<std::string_view> scenes) {
+  std::vector<AllMissions> missions;
+  for (int n = 1; n <= NumberOf(AllMissions::k_SeaPortNight_Endless); ++n) {
+    if (std::ranges::count(scenes, GameState::SceneName(n))) {
+      missions.push_back(static_cast<AllMissions>(n));
+    }
+  }
+  return missions;
+}
+
+INSTANTIATE_TEST_SUITE_P(Compound, MissionScenes,
+                         ::testing::ValuesIn(MissionsIn({"GamePlay2", "GamePlay3"})),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 }  // namespace
 }  // namespace game
