@@ -43,7 +43,8 @@ void AddSkipButton(Object& parent, TutorialManager& tutorial) {
   Button& skip =
       AddButton(parent, "Skip", TopRight(Vec2{kHudMargin}, {168, 56}), "Skip", "skip_next", kGlass);
   skip.onClick.Add(tutorial, &TutorialManager::skipTraining);
-  AddLabel(skip.object(), Bottom({0, -42}, {168, 40}), "Hold Tab for the pointer, Esc to pause",
+  // The training has no pause, so Escape is not offered here.
+  AddLabel(skip.object(), Bottom({0, -42}, {168, 40}), "Hold Tab for the pointer",
            kSmall.Sized(16).Top().Tinted(kPaper).Shadowed());
   auto& animator = skip.object().Add<Animator>();
   auto& still = animator.AddState("still");
