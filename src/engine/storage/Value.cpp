@@ -23,6 +23,8 @@ Value::Value(float value) : Value(static_cast<double>(value)) {
   std::from_chars(digits.data(), digits.data() + digits.size(), real_);
 }
 
+Value Value::List() { return List({}); }
+
 Value Value::List(std::vector<Value> items) {
   Value list;
   list.kind_ = Kind::List;
@@ -98,6 +100,10 @@ void Value::Erase(std::string_view key) {
   std::erase_if(members_, [key](const Member& member) { return member.key == key; });
 }
 
-bool Value::operator==(const Value& other) const = default;
+// Spelled out: some compilers cannot default the comparison of a type that holds itself.
+bool Value::operator==(const Value& other) const {
+  return kind_ == other.kind_ && integer_ == other.integer_ && real_ == other.real_ &&
+         string_ == other.string_ && items_ == other.items_ && members_ == other.members_;
+}
 
 }  // namespace engine

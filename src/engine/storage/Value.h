@@ -19,17 +19,19 @@ class Value {
   enum class Kind { Null, Bool, Integer, Real, String, List, Dictionary };
   struct Member;
 
-  Value() = default;
-  Value(bool value) : kind_(Kind::Bool), integer_(value) {}
-  Value(int value) : kind_(Kind::Integer), integer_(value) {}
-  Value(std::int64_t value) : kind_(Kind::Integer), integer_(value) {}
+  // Defined below Member: a constructor needs the whole of the lists that it may have to undo.
+  Value();
+  Value(bool value);
+  Value(int value);
+  Value(std::int64_t value);
   /// Keeps the float's shortest decimal form: 0.1f is written as 0.1.
   Value(float value);
-  Value(double value) : kind_(Kind::Real), real_(value) {}
-  Value(std::string value) : kind_(Kind::String), string_(std::move(value)) {}
-  Value(std::string_view value) : Value(std::string(value)) {}
-  Value(const char* value) : Value(std::string(value)) {}
-  static Value List(std::vector<Value> items = {});
+  Value(double value);
+  Value(std::string value);
+  Value(std::string_view value);
+  Value(const char* value);
+  static Value List();
+  static Value List(std::vector<Value> items);
   static Value Dictionary();
   static Value Dictionary(std::initializer_list<Member> members);
 
@@ -82,5 +84,14 @@ struct Value::Member {
 
   bool operator==(const Member&) const = default;
 };
+
+inline Value::Value() = default;
+inline Value::Value(bool value) : kind_(Kind::Bool), integer_(value) {}
+inline Value::Value(int value) : kind_(Kind::Integer), integer_(value) {}
+inline Value::Value(std::int64_t value) : kind_(Kind::Integer), integer_(value) {}
+inline Value::Value(double value) : kind_(Kind::Real), real_(value) {}
+inline Value::Value(std::string value) : kind_(Kind::String), string_(std::move(value)) {}
+inline Value::Value(std::string_view value) : Value(std::string(value)) {}
+inline Value::Value(const char* value) : Value(std::string(value)) {}
 
 }  // namespace engine

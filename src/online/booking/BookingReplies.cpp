@@ -115,7 +115,7 @@ std::vector<ShowDay> ShowsByDate(const Cinema& cinema) {
     for (const BookingInterface::ShowTime& show : screen.showsList) {
       if (!listed.emplace(show.dateStart, show.showTime).second) continue;
       const auto day = std::ranges::find(days, show.dateStart, &ShowDay::date);
-      (day != days.end() ? *day : days.emplace_back(show.dateStart)).shows.push_back(show);
+      (day != days.end() ? *day : days.emplace_back(ShowDay{show.dateStart})).shows.push_back(show);
     }
   }
   return days;
