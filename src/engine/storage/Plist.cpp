@@ -10,6 +10,9 @@
 namespace engine::plist {
 namespace {
 
+/// Deeper lists come from no table of ours, and each level of reading takes some of the stack.
+constexpr int kDeepest = 64;
+
 /// Reads a tree, and remembers where it first went wrong.
 class Reader {
  public:
@@ -34,8 +37,16 @@ class Reader {
   Value ReadValue(pugi::xml_node node, std::string_view key) {
     const std::string_view name = node.name();
     const std::string_view text = node.text().get();
-    if (name == "dict") return ReadDictionary(node);
-    if (name == "array") return ReadList(node, key);
+    if (name == "dict" || name == "array") {
+      if (depth_ == kDeepest) {
+        Fail(fmt::format("nested too deep under \"{}\"", key));
+        return {};
+      }
+      ++depth_;
+      Value value = name == "dict" ? ReadDictionary(node) : ReadList(node, key);
+      --depth_;
+      return value;
+    }
     if (name == "string" || name == "data" || name == "date") return text;
     if (name == "true" || name == "false") return name == "true";
     if (name == "integer" && strings::ParseInt(text)) return *strings::ParseInt(text);
@@ -65,6 +76,7 @@ class Reader {
   }
 
   std::string fault_;
+  int depth_ = 0;
 };
 
 void AppendText(pugi::xml_node parent, const char* element, const std::string& text) {
