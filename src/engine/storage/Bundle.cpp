@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <charconv>
 #include <mutex>
 
@@ -34,6 +35,27 @@ bool IsLink(zip_t* archive, zip_uint64_t index) {
   constexpr zip_uint32_t kTypeMask = 0170000;
   constexpr zip_uint32_t kLink = 0120000;
   return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & kTypeMask) == kLink;
+}
+
+/// Takes the bytes as they come, so that a size in the header that lies costs no memory. None
+/// when the entry is shorter or longer than that size, or fails its checksum.
+std::optional<std::string> ReadEntry(zip_t* archive, zip_uint64_t index, zip_uint64_t size) {
+  zip_file_t* file = zip_fopen_index(archive, index, 0);
+  if (!file) return std::nullopt;
+  constexpr zip_uint64_t kPiece = 64u << 10;
+  std::string contents;
+  zip_int64_t read = 0;
+  // Up to one byte beyond the size: the end, where the checksum is checked, or an entry too long.
+  do {
+    const std::size_t had = contents.size();
+    const zip_uint64_t wanted = std::min(kPiece, size + 1 - had);
+    contents.resize(had + wanted);
+    read = zip_fread(file, contents.data() + had, wanted);
+    contents.resize(had + static_cast<std::size_t>(std::max<zip_int64_t>(read, 0)));
+  } while (read > 0 && contents.size() <= size);
+  zip_fclose(file);
+  if (read < 0 || contents.size() != size) return std::nullopt;
+  return contents;
 }
 
 struct Archive {
@@ -94,16 +116,13 @@ std::shared_ptr<Bundle> Bundle::Decode(std::string_view bytes, std::string* erro
       Fail(error, "the bundle is too large");
       return nullptr;
     }
-    std::string contents(stat.size, '\0');
-    zip_file_t* file = zip_fopen_index(archive.handle, i, 0);
-    const zip_int64_t read = file ? zip_fread(file, contents.data(), stat.size) : -1;
-    if (file) zip_fclose(file);
-    if (read != static_cast<zip_int64_t>(stat.size)) {
+    std::optional<std::string> contents = ReadEntry(archive.handle, i, stat.size);
+    if (!contents) {
       Fail(error, fmt::format("the entry \"{}\" is damaged", name));
       return nullptr;
     }
     bundle->names_.push_back(name);
-    bundle->entries_.emplace(name, std::move(contents));
+    bundle->entries_.emplace(name, std::move(*contents));
   }
   return bundle;
 }
