@@ -17,7 +17,7 @@ finds=$root/build-fuzz/finds/$reader
 mkdir -p "$corpus" "$finds"
 inputs=("$corpus" "$here/seeds/$reader")
 [ -d "$here/cases/$reader" ] && inputs+=("$here/cases/$reader")
-# Twice the largest seed, a few seconds for one input, and a bound well below a bundle's largest
+# Room beyond the largest seed, a few seconds for one input, and a bound well below a bundle's largest
 # on what one allocation may take.
 exec "$root/build-fuzz/bin/fuzz-$reader" -max_total_time="$seconds" -dict="$dictionary" \
   -max_len=32768 -timeout=5 -malloc_limit_mb=64 -rss_limit_mb=2048 -print_final_stats=1 \
