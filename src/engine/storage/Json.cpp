@@ -2,34 +2,95 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace engine::json {
 namespace {
 
 using Node = nlohmann::ordered_json;
 
-/// Replies come from outside, and converting one uses the stack.
-constexpr int kDeepest = 64;
+/// Replies come from outside, and a tree of values is copied, written and freed by recursion.
+constexpr std::size_t kDeepest = 64;
 
-Value FromNode(const Node& node) {
-  if (node.is_boolean()) return node.get<bool>();
-  if (node.is_string()) return node.get<std::string>();
-  if (node.is_number_float()) return node.get<double>();
-  if (node.is_number()) {
-    const bool fits = !node.is_number_unsigned() ||
-                      node.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max();
-    return fits ? Value(node.get<std::int64_t>()) : Value(node.get<double>());
+/// Builds the values as the parser meets them. Each member goes in once, so that a reply with
+/// many keys costs no more than its length: a key met again keeps its place and takes the later
+/// value, as a document read whole would have it.
+class Builder final : public nlohmann::json_sax<Node> {
+ public:
+  bool null() override { return Add(Value()); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(number_integer_t value) override {
+    return Add(static_cast<std::int64_t>(value));
   }
-  Value value;
-  if (node.is_array()) {
-    value = Value::List();
-    for (const Node& item : node) value.Append(FromNode(item));
-  } else if (node.is_object()) {
-    value = Value::Dictionary();
-    for (const auto& member : node.items()) value.Set(member.key(), FromNode(member.value()));
+  bool number_unsigned(number_unsigned_t value) override {
+    if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      return Add(static_cast<std::int64_t>(value));
+    }
+    return Add(static_cast<double>(value));
   }
-  return value;
-}
+  bool number_float(number_float_t value, const string_t& /*text*/) override { return Add(value); }
+  bool string(string_t& value) override { return Add(std::move(value)); }
+  bool binary(binary_t& /*value*/) override { return false; }
+  bool start_object(std::size_t /*elements*/) override { return Open(Value::Dictionary()); }
+  bool key(string_t& key) override {
+    if (open_.size() > kDeepest) return false;
+    open_.back().key = std::move(key);
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t /*elements*/) override { return Open(Value::List()); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t /*at*/, const std::string& /*token*/,
+                   const nlohmann::detail::exception& /*error*/) override {
+    return false;
+  }
+
+  std::optional<Value> Take() { return open_.empty() ? std::move(root_) : std::nullopt; }
+
+ private:
+  struct Container {
+    Value value;  ///< A list; for a dictionary only its kind, as the members gather below.
+    std::vector<Value::Member> members;
+    std::unordered_map<std::string, std::size_t> places;
+    std::string key;
+  };
+
+  bool Open(Value container) {
+    if (open_.size() > kDeepest) return false;
+    open_.push_back({std::move(container)});
+    return true;
+  }
+
+  bool Close() {
+    Container closed = std::move(open_.back());
+    open_.pop_back();
+    if (closed.value.IsDictionary()) closed.value = Value::Dictionary(std::move(closed.members));
+    return Add(std::move(closed.value));
+  }
+
+  bool Add(Value value) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return true;
+    }
+    if (open_.size() > kDeepest) return false;
+    Container& into = open_.back();
+    if (into.value.IsList()) {
+      into.value.Append(std::move(value));
+      return true;
+    }
+    const auto [place, isNew] = into.places.try_emplace(into.key, into.members.size());
+    if (isNew) {
+      into.members.push_back({std::move(into.key), std::move(value)});
+    } else {
+      into.members[place->second].value = std::move(value);
+    }
+    return true;
+  }
+
+  std::vector<Container> open_;
+  std::optional<Value> root_;
+};
 
 Node ToNode(const Value& value) {
   if (value.IsBool()) return *value.AsBool();
@@ -50,14 +111,9 @@ Node ToNode(const Value& value) {
 }  // namespace
 
 std::optional<Value> Parse(std::string_view text) {
-  bool tooDeep = false;
-  const auto watchDepth = [&tooDeep](int depth, Node::parse_event_t, Node&) {
-    tooDeep = tooDeep || depth > kDeepest;
-    return !tooDeep;
-  };
-  const Node root = Node::parse(text, watchDepth, /*allow_exceptions=*/false);
-  if (tooDeep || root.is_discarded()) return std::nullopt;
-  return FromNode(root);
+  Builder builder;
+  if (!Node::sax_parse(text, &builder)) return std::nullopt;
+  return builder.Take();
 }
 
 std::string Write(const Value& value) {

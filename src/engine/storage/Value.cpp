@@ -38,6 +38,12 @@ Value Value::Dictionary() {
   return dictionary;
 }
 
+Value Value::Dictionary(std::vector<Member> members) {
+  Value dictionary = Dictionary();
+  dictionary.members_ = std::move(members);
+  return dictionary;
+}
+
 Value Value::Dictionary(std::initializer_list<Member> members) {
   Value dictionary = Dictionary();
   for (const Member& member : members) dictionary.Set(member.key, member.value);

@@ -34,6 +34,8 @@ class Value {
   static Value List(std::vector<Value> items);
   static Value Dictionary();
   static Value Dictionary(std::initializer_list<Member> members);
+  /// Takes the members as they are: their keys must all differ.
+  static Value Dictionary(std::vector<Member> members);
 
   Kind kind() const { return kind_; }
   bool IsNull() const { return kind_ == Kind::Null; }
