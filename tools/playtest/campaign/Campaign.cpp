@@ -325,6 +325,7 @@ Tally LiveOnce(const std::string& data, const CampaignOptions& options, const Li
       tally.Problem(error.what());
       tally.errors = std::max(tally.errors, log::ErrorCount());
     }
+    if (LeakedMemory()) tally.Problem("the game leaked memory");
     const ssize_t written = write(channel[1], &tally, sizeof tally);
     std::fflush(stdout);
     _exit(written == sizeof tally ? 0 : 1);

@@ -439,12 +439,14 @@ MonkeyResult RunMonkey(const MonkeyOptions& options) {
     if (child < 0) throw std::runtime_error("cannot start the game");
     if (child == 0) {
       close(ends[0]);
-      std::string report;
+      Life lived{.frames = frames};
       try {
-        report = Save(Monkey(options, folder.path(), life, frames, lastFrame).Run());
+        lived = Monkey(options, folder.path(), life, frames, lastFrame).Run();
       } catch (const std::exception& error) {
-        report = Save(Life{.frames = frames, .result = fmt::format("crash: {}", error.what())});
+        lived.result = fmt::format("crash: {}", error.what());
       }
+      if (LeakedMemory() && lived.result == "pass") lived.result = "the game leaked memory";
+      const std::string report = Save(lived);
       for (std::size_t sent = 0; sent < report.size();) {
         const ssize_t wrote = write(ends[1], report.data() + sent, report.size() - sent);
         if (wrote <= 0) break;
