@@ -79,6 +79,9 @@ Outcome FeedBundle(std::string_view input) {
     Require(unpacked.starts_with("/bundle/"), "no entry leads outside the bundle");
     const std::string* contents = bundle->Find(name);
     Require(contents != nullptr, "every entry is found by its name");
+    std::string_view stem = std::string_view(name).substr(name.rfind('/') + 1);
+    stem = stem.substr(0, stem.rfind('.'));
+    Require(bundle->Find(stem) != nullptr, "every entry is found by its last name");
     total += contents->size();
   }
   Require(total <= engine::Bundle::kLargest, "no bundle unpacks to more than the largest");
