@@ -35,6 +35,9 @@ TEST_F(StorageTest, JsonTellsKindsApartAndWritesAscii) {
   EXPECT_EQ(reply["tiny"].Text(), "0.0000001");
   EXPECT_TRUE(reply.Has("none"));
   EXPECT_TRUE(reply["missing"]["deeper"].IsNull());
+  // A key given twice keeps its first place and takes its last value.
+  EXPECT_EQ(json::Write(json::Parse(R"({"a":1,"b":{"c":2,"c":3},"a":[4]})").value()),
+            R"({"a":[4],"b":{"c":3}})");
 
   EXPECT_EQ(json::Write(Value::Dictionary({{"z", "Zoë\""}, {"a", Value::List({1, 0.1f, true})}})),
             R"({"z":"Zo\u00eb\"","a":[1,0.1,true]})");

@@ -2,7 +2,6 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <unordered_map>
 
 namespace engine::json {
 namespace {
@@ -12,9 +11,8 @@ using Node = nlohmann::ordered_json;
 /// Replies come from outside, and a tree of values is copied, written and freed by recursion.
 constexpr std::size_t kDeepest = 64;
 
-/// Builds the values as the parser meets them. Each member goes in once, so that a reply with
-/// many keys costs no more than its length: a key met again keeps its place and takes the later
-/// value, as a document read whole would have it.
+/// Builds the values as the parser meets them, in time in step with the reply's length. A key met
+/// again keeps its place and takes the later value.
 class Builder final : public nlohmann::json_sax<Node> {
  public:
   bool null() override { return Add(Value()); }
@@ -51,7 +49,6 @@ class Builder final : public nlohmann::json_sax<Node> {
   struct Container {
     Value value;  ///< A list; for a dictionary only its kind, as the members gather below.
     std::vector<Value::Member> members;
-    std::unordered_map<std::string, std::size_t> places;
     std::string key;
   };
 
@@ -79,12 +76,7 @@ class Builder final : public nlohmann::json_sax<Node> {
       into.value.Append(std::move(value));
       return true;
     }
-    const auto [place, isNew] = into.places.try_emplace(into.key, into.members.size());
-    if (isNew) {
-      into.members.push_back({std::move(into.key), std::move(value)});
-    } else {
-      into.members[place->second].value = std::move(value);
-    }
+    into.members.push_back({std::move(into.key), std::move(value)});
     return true;
   }
 

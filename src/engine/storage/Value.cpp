@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/Strings.h"
 
@@ -39,8 +40,21 @@ Value Value::Dictionary() {
 }
 
 Value Value::Dictionary(std::vector<Member> members) {
+  // Each key's place, in the order of first appearance.
+  std::unordered_map<std::string_view, std::size_t> places;
+  std::vector<std::size_t> placeOf(members.size());
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    placeOf[i] = places.try_emplace(members[i].key, places.size()).first->second;
+  }
   Value dictionary = Dictionary();
-  dictionary.members_ = std::move(members);
+  dictionary.members_.reserve(places.size());
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (placeOf[i] == dictionary.members_.size()) {
+      dictionary.members_.push_back(std::move(members[i]));
+    } else {
+      dictionary.members_[placeOf[i]].value = std::move(members[i].value);
+    }
+  }
   return dictionary;
 }
 

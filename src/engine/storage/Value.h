@@ -34,7 +34,7 @@ class Value {
   static Value List(std::vector<Value> items);
   static Value Dictionary();
   static Value Dictionary(std::initializer_list<Member> members);
-  /// Takes the members as they are: their keys must all differ.
+  /// As if each member were set in turn, in time in step with their number.
   static Value Dictionary(std::vector<Member> members);
 
   Kind kind() const { return kind_; }
