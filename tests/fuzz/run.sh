@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes one reader for a while: tests/fuzz/run.sh READER [SECONDS]
+# Fuzzes one reader for a while: tests/fuzz/run.sh READER [SECONDS [FUZZER FLAGS...]]
 # READER is plist, csv, bundle, seatplan or reply. Build the fuzzers first:
 #   cmake --preset fuzz && cmake --build build-fuzz
 # The corpus grows in build-fuzz/corpus/READER, from the seeds and the kept cases. An input that
@@ -9,6 +9,7 @@ set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")/../..
 reader=$1
 seconds=${2:-900}
+shift $(($# < 2 ? $# : 2))
 here=$root/tests/fuzz
 dictionary=$here/dicts/$reader.dict
 [ "$reader" = seatplan ] && dictionary=$here/dicts/reply.dict
@@ -21,4 +22,4 @@ inputs=("$corpus" "$here/seeds/$reader")
 # on what one allocation may take.
 exec "$root/build-fuzz/bin/fuzz-$reader" -max_total_time="$seconds" -dict="$dictionary" \
   -max_len=32768 -timeout=5 -malloc_limit_mb=64 -rss_limit_mb=2048 -print_final_stats=1 \
-  -artifact_prefix="$finds/" "${inputs[@]}"
+  -artifact_prefix="$finds/" "$@" "${inputs[@]}"
