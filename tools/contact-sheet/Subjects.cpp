@@ -77,7 +77,8 @@ struct Studio {
   int triangles() const {
     std::size_t indices = 0;
     for (const auto& renderer : model->renderers()) {
-      if (renderer->nearestDistance <= 0.0f) indices += renderer->mesh->indices.size();
+      if (renderer->nearestDistance > 0.0f) continue;
+      for (const Mesh::Section& section : renderer->mesh->sections) indices += section.indexCount;
     }
     return static_cast<int>(indices / 3);
   }

@@ -25,7 +25,8 @@ struct BoneWeights {
   std::array<float, 4> weights{};
 };
 
-/// Triangles, clockwise seen from their front. A mesh does not change once it is shared.
+/// Triangles, clockwise seen from their front. A mesh does not change once it is shared, except
+/// that the driver's copy replaces the vertices and indices of one without bones once it is drawn.
 struct Mesh {
   /// A run of indices drawn with one material.
   struct Section {
@@ -33,8 +34,8 @@ struct Mesh {
     int indexCount = 0;
   };
 
-  std::vector<Vertex> vertices;
-  std::vector<std::uint32_t> indices;
+  mutable std::vector<Vertex> vertices;
+  mutable std::vector<std::uint32_t> indices;
   std::vector<Section> sections;
   /// One for each vertex of a skinned mesh, else none.
   std::vector<BoneWeights> skin;

@@ -123,9 +123,19 @@ int Texture::height() const { return data_ ? Measured(*data_).height : 0; }
 void Texture::Write(int x, int y, int blockWidth, int blockHeight,
                     std::span<const std::uint8_t> pixels) {
   if (blockWidth <= 0 || blockHeight <= 0) return;
-  if (!data_ || data_->pixels.empty()) throw std::logic_error("This picture cannot be written");
+  if (!data_ || data_->kind == TextureData::Kind::File ||
+      data_->kind == TextureData::Kind::Target) {
+    throw std::logic_error("This picture cannot be written");
+  }
   TextureData& data = *data_;
   const std::size_t depth = data.bytesPerPixel();
+  if (data.pixels.empty()) {
+    // The driver has the only copy, so nothing less than the whole picture can replace it.
+    if (x != 0 || y != 0 || blockWidth != data.width || blockHeight != data.height) {
+      throw std::logic_error("Once drawn, this picture can only be written whole");
+    }
+    data.pixels.resize(depth * data.width * data.height);
+  }
   const std::size_t row = blockWidth * depth;
   if (x < 0 || y < 0 || x + blockWidth > data.width || y + blockHeight > data.height ||
       pixels.size() < row * blockHeight) {

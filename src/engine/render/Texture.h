@@ -46,7 +46,9 @@ class Texture {
   int height() const;
   Vec2 size() const { return {width(), height()}; }
 
-  /// Overwrites a block of a picture made by FromPixels or Alpha; rows are tightly packed.
+  /// Overwrites a block of a picture made by FromPixels or Alpha; rows are tightly packed. Once a
+  /// picture made by FromPixels has been drawn unchanged, the driver holds its only copy, so it
+  /// can then only be written whole.
   void Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> pixels);
 
   /// For the renderer.

@@ -21,7 +21,7 @@ struct TextureData {
   bool opaque = false;
   /// Changed after it was made, and so not worth smaller copies for the distance.
   bool changing = false;
-  /// A file's pixels are only here between decoding and uploading.
+  /// Pictures that do not change keep their pixels only until they are uploaded.
   std::vector<std::uint8_t> pixels;
   /// The rows that the driver has not seen yet.
   int staleFrom = 0;

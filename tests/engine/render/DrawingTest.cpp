@@ -74,6 +74,24 @@ TEST_F(DrawingTest, ThingsAppearWhereTheCameraSaysAndTheRightWayUp) {
   EXPECT_TRUE(Shows({2, 1.5f, 3}, kBlue));
 }
 
+TEST_F(DrawingTest, ADrawnPictureOrMeshLivesOnInTheDriver) {
+  Texture bands = TwoBands();
+  MeshRenderer& first = AddQuad({-1, 0, 4}, {.texture = bands, .shading = Shading::Unlit});
+  EXPECT_TRUE(Shows({-1, 0.25f, 4}, kRed));
+  EXPECT_TRUE(first.mesh->vertices.empty());
+
+  std::vector<std::uint8_t> green(16, 255);
+  for (int i = 0; i < 4; ++i) green[i * 4] = green[i * 4 + 2] = 0;
+  // Only the driver holds the rest of the picture, so a part cannot be written alone.
+  EXPECT_THROW(bands.Write(0, 0, 1, 1, green), std::logic_error);
+
+  // Another copy of the drawn mesh, and the picture written anew as a whole.
+  scene::Create("Copy", {1, 0, 4}).Add<MeshRenderer>(first.mesh, first.sharedMaterial());
+  bands.Write(0, 0, 1, 4, green);
+  EXPECT_TRUE(Shows({1, 0.25f, 4}, kGreen));
+  EXPECT_TRUE(Shows({-1, -0.25f, 4}, kGreen));
+}
+
 TEST_F(DrawingTest, WhatCannotBeSeenIsNotSentToTheDriver) {
   AddQuad({0, 0, -5}, Unlit(kRed));
   AddQuad({0, 0, 5}, Unlit(kRed)).SetEnabled(false);

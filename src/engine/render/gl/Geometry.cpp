@@ -76,6 +76,11 @@ void Bind(const Mesh& mesh) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.buffers->indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(),
                GL_STATIC_DRAW);
+  // Only a mesh bent on the processor needs its own copy from now on.
+  if (mesh.skin.empty()) {
+    mesh.vertices = {};
+    mesh.indices = {};
+  }
 }
 
 Mat4 Bind(const MeshRenderer& renderer) {

@@ -11,6 +11,8 @@ namespace {
 
 using Kind = TextureData::Kind;
 
+bool decoded = false;
+
 /// Half the size. Colours count by their alpha, so that clear pixels leave no dark fringe.
 std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& pixels, int width, int height) {
   const int halfWidth = std::max(width / 2, 1);
@@ -38,8 +40,9 @@ std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& pixels, int wi
 void UploadWithSmallerCopies(TextureData& data) {
   data.opaque = true;
   for (std::size_t i = 3; i < data.pixels.size(); i += 4) data.opaque &= data.pixels[i] == 255;
-  std::vector<std::uint8_t> pixels =
-      data.kind == Kind::File ? std::exchange(data.pixels, {}) : data.pixels;
+  // The driver keeps its own copy; a later write makes room again.
+  std::vector<std::uint8_t> pixels = std::exchange(data.pixels, {});
+  decoded = true;
   for (int level = 0;; ++level) {
     const int width = std::max(data.width >> level, 1);
     const int height = std::max(data.height >> level, 1);
@@ -105,6 +108,8 @@ void Bind(const Texture& texture, Unit unit, Edges edges) {
   Refresh(data);
   glBindSampler(static_cast<int>(unit), Sampler(edges, !data.changing && edges != Edges::Panorama));
 }
+
+bool PicturesUploaded() { return std::exchange(decoded, false); }
 
 Surface Surface::Of(const Texture& target) {
   TextureData& data = *target.data();

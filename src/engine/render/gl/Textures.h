@@ -11,6 +11,9 @@ enum class Edges { Repeat, Clamp, Panorama };
 /// Uploads whatever the driver has not seen of it. An empty texture is white.
 void Bind(const Texture& texture, Unit unit, Edges edges);
 
+/// Whether pictures were uploaded since the last call, leaving their pixels free.
+bool PicturesUploaded();
+
 /// Somewhere to draw.
 struct Surface {
   /// Of a Texture::Target.
