@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include <malloc.h>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
@@ -51,6 +53,8 @@ void World::LoadRequestedScene() {
     Guarded(nullptr, scene::Builder(scenes[next].builder));
   }
   StartPending();
+  // The old scene and the files read for the new one leave holes that the allocator would keep.
+  malloc_trim(0);
 }
 
 namespace scene {

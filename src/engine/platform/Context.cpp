@@ -34,6 +34,8 @@ bool StartVideo() {
   // Left to adapt, the allocator keeps the memory of every decoded picture for good.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   mallopt(M_TRIM_THRESHOLD, 8 << 20);
+  // The driver's drawing threads would each take a heap of their own.
+  mallopt(M_ARENA_MAX, 2);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Frame.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "engine/core/Scene.h"
 #include "engine/render/gl/CanvasBatch.h"
@@ -76,18 +77,20 @@ void DrawCameras(const Surface& screen) {
 }
 
 /// By now a new scene holds what it needs, and the last one's pictures can make room for its own.
-void ReleaseLastScene() {
+bool ReleaseLastScene() {
   static bool due = [] {
     scene::Unloaded().Add([] { due = true; });
     return true;
   }();
-  if (std::exchange(due, false)) render::ReleaseUnused();
+  if (!std::exchange(due, false)) return false;
+  render::ReleaseUnused();
+  return true;
 }
 
 }  // namespace
 
 void DrawFrame(const Surface& screen) {
-  ReleaseLastScene();
+  const bool released = ReleaseLastScene();
   Tally() = {};
   ForgetPoses();
   glDepthFunc(GL_LEQUAL);
@@ -99,6 +102,8 @@ void DrawFrame(const Surface& screen) {
     ui::DrawScreen(canvas);
   }
   canvas.Flush();
+  // A scene's models and a picture's pixels leave large holes that the allocator would keep.
+  if (PicturesUploaded() || released) malloc_trim(0);
 }
 
 }  // namespace engine::gl
