@@ -213,8 +213,12 @@ void World::DestroyScene() {
   while (true) {
     std::vector<Object*> mortal = roots;
     std::erase_if(mortal, [](const Object* root) { return root->persistent_; });
-    if (mortal.empty()) return;
+    if (mortal.empty()) break;
     Destroy(mortal);
+  }
+  // A phase that never ran, such as physics while the game is paused, would keep the dead.
+  for (PhaseList* list : {&physicsList_, &updateList_, &lateList_}) {
+    std::erase_if(list->members, [](const Member& member) { return !member.component; });
   }
 }
 
