@@ -98,7 +98,25 @@ void AddBench(CLI::App& app) {
   command.add_option("--seconds", options.seconds, "Of game time")
       ->check(CLI::Range(1.0f, 3600.0f));
   command.add_option("--seed", options.seed);
-  command.callback([] { fmt::print("{}\n", RunBench(options)); });
+  static float minutes = 0.0f;
+  static int loads = 0;
+  auto* longPlay =
+      command
+          .add_option("--minutes", minutes,
+                      "Instead, play an endless mission this long, in game time, and report the "
+                      "memory held")
+          ->check(CLI::Range(0.1f, 600.0f));
+  command
+      .add_option("--loads", loads,
+                  "Instead, load the heaviest mission of each scene in turn this many times, and "
+                  "report the memory held after every tenth")
+      ->check(CLI::Range(1, 10000))
+      ->excludes(longPlay);
+  command.callback([] {
+    if (minutes > 0.0f) return fmt::print("{}\n", RunLongPlay(options, minutes));
+    if (loads > 0) return fmt::print("{}\n", RunLoads(options, loads));
+    fmt::print("{}\n", RunBench(options));
+  });
 }
 
 void AddMonkey(CLI::App& app) {
