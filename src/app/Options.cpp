@@ -51,6 +51,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
           "The window's size; else 1280x720")
       ->option_text("WxH");
   parser.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen (also Alt+Enter)");
+  parser.add_flag("--time-first-picture", options.timeFirstPicture,
+                  "Print how long the first picture took from launch, then quit");
   try {
     parser.parse(argc, argv);
   } catch (const CLI::Success& done) {

@@ -12,6 +12,7 @@ struct Options {
   std::string dataFolder;
   std::string settingsFile;  ///< Empty for the one in the data folder, if there is one.
   engine::Window::Options window{.title = "Iron Meadows", .icon = "UI/Icon"};
+  bool timeFirstPicture = false;
 };
 
 /// Empty once it has printed the help or the version. Throws, with one line, on a bad option.

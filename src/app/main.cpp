@@ -6,7 +6,9 @@
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
@@ -44,6 +46,12 @@ void Play(const game::Options& options) {
   game::RegisterScenes();
   scene::Load(0);
   runtime::LoadRequestedScene();
+  if (options.timeFirstPicture) {
+    window.afterFirstPicture = [] {
+      fmt::print("{{\"first_picture_ms\":{:.0f}}}\n", device::SecondsSinceLaunch() * 1000.0);
+      app::Quit();
+    };
+  }
   window.Run();
 }
 

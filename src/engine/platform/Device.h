@@ -40,6 +40,8 @@ struct Graphics {
 const Facts& Describe();
 Graphics DescribeGraphics();
 Battery ReadBattery();
+/// Since the system started this process, before any library was loaded.
+double SecondsSinceLaunch();
 
 /// 32 hex digits, drawn at random once for each data folder, so it tells others nothing about the
 /// machine.

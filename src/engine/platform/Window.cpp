@@ -114,6 +114,7 @@ void Window::Draw() {
   if (Has(window_, SDL_WINDOW_MINIMIZED)) return;
   gl::DrawFrame({0, app::ScreenSize()});
   SDL_GL_SwapWindow(window_);
+  if (afterFirstPicture) std::exchange(afterFirstPicture, nullptr)();
 }
 
 float Window::Pace() {

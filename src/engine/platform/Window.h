@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct SDL_Window;
@@ -26,6 +27,9 @@ class Window {
 
   /// Runs frames until the game quits, the window is closed, or SIGINT or SIGTERM arrives.
   void Run();
+
+  /// Called once the first picture is on the screen.
+  std::function<void()> afterFirstPicture;
 
  private:
   void TakeEvents();
