@@ -21,6 +21,8 @@ struct TextureData {
   bool opaque = false;
   /// Changed after it was made, and so not worth smaller copies for the distance.
   bool changing = false;
+  /// The driver has halved copies of it for the distance.
+  bool smallerCopies = false;
   /// Pictures that do not change keep their pixels only until they are uploaded.
   std::vector<std::uint8_t> pixels;
   /// The rows that the driver has not seen yet.

@@ -37,28 +37,32 @@ std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& pixels, int wi
   return half;
 }
 
-void UploadWithSmallerCopies(TextureData& data) {
+/// A picture that will not change, perhaps with its smaller copies for the distance.
+void UploadFinished(TextureData& data, bool smallerCopies) {
   data.opaque = true;
   for (std::size_t i = 3; i < data.pixels.size(); i += 4) data.opaque &= data.pixels[i] == 255;
+  data.smallerCopies = smallerCopies;
   // The driver keeps its own copy; a later write makes room again.
   std::vector<std::uint8_t> pixels = std::exchange(data.pixels, {});
   decoded = true;
+  if (!smallerCopies) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   for (int level = 0;; ++level) {
     const int width = std::max(data.width >> level, 1);
     const int height = std::max(data.height >> level, 1);
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
-    if (width == 1 && height == 1) return;
+    if (!smallerCopies || (width == 1 && height == 1)) return;
     pixels = Halved(pixels, width, height);
   }
 }
 
-void Create(TextureData& data) {
+/// A panorama is seen from afar only in reflections, which are soft, so it needs no smaller copies.
+void Create(TextureData& data, bool panorama) {
   data.texture = Name(glGenTextures, glDeleteTextures);
   glBindTexture(GL_TEXTURE_2D, data.texture);
   if (data.kind == Kind::File) data.Decode();
   data.staleFrom = data.staleTo = 0;
-  if (!data.changing) return UploadWithSmallerCopies(data);
+  if (!data.changing) return UploadFinished(data, !panorama);
 
   const bool alpha = data.kind == Kind::Alpha;
   glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, data.width, data.height, 0,
@@ -73,9 +77,9 @@ void Create(TextureData& data) {
   }
 }
 
-void Refresh(TextureData& data) {
+void Refresh(TextureData& data, bool panorama) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (!data.texture) return Create(data);
+  if (!data.texture) return Create(data, panorama);
   glBindTexture(GL_TEXTURE_2D, data.texture);
   if (data.staleFrom >= data.staleTo) return;
   const std::size_t start = std::size_t{1} * data.staleFrom * data.width * data.bytesPerPixel();
@@ -105,8 +109,9 @@ void Bind(const Texture& texture, Unit unit, Edges edges) {
   static const Texture white = Texture::FromPixels(1, 1, kWhitePixel);
   TextureData& data = *(texture ? texture : white).data();
   glActiveTexture(GL_TEXTURE0 + static_cast<int>(unit));
-  Refresh(data);
-  glBindSampler(static_cast<int>(unit), Sampler(edges, !data.changing && edges != Edges::Panorama));
+  Refresh(data, unit == Unit::Panorama || edges == Edges::Panorama);
+  glBindSampler(static_cast<int>(unit),
+                Sampler(edges, data.smallerCopies && !data.changing && edges != Edges::Panorama));
 }
 
 bool PicturesUploaded() { return std::exchange(decoded, false); }
