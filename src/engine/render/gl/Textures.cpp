@@ -37,6 +37,36 @@ std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& pixels, int wi
   return half;
 }
 
+/// Grey pictures keep one channel, or two with alpha: the same look in a quarter or half the space.
+struct Packing {
+  GLenum internal = GL_RGBA8;
+  GLenum format = GL_RGBA;
+  int channels = 4;
+};
+
+Packing PackingOf(const std::vector<std::uint8_t>& pixels, bool opaque) {
+  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+    if (pixels[i] != pixels[i + 1] || pixels[i] != pixels[i + 2]) return {};
+  }
+  const GLenum alpha = opaque ? GL_ONE : GL_GREEN;
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha);
+  return opaque ? Packing{GL_R8, GL_RED, 1} : Packing{GL_RG8, GL_RG, 2};
+}
+
+/// The first channels of each pixel, or the pixels themselves.
+std::vector<std::uint8_t> Packed(const std::vector<std::uint8_t>& pixels, const Packing& packing) {
+  if (packing.channels == 4) return pixels;
+  std::vector<std::uint8_t> packed(pixels.size() / 4 * packing.channels);
+  for (std::size_t i = 0, j = 0; i < pixels.size(); i += 4) {
+    packed[j++] = pixels[i];
+    if (packing.channels == 2) packed[j++] = pixels[i + 3];
+  }
+  return packed;
+}
+
 /// A picture that will not change, perhaps with its smaller copies for the distance.
 void UploadFinished(TextureData& data, bool smallerCopies) {
   data.opaque = true;
@@ -45,12 +75,13 @@ void UploadFinished(TextureData& data, bool smallerCopies) {
   // The driver keeps its own copy; a later write makes room again.
   std::vector<std::uint8_t> pixels = std::exchange(data.pixels, {});
   decoded = true;
+  const Packing packing = PackingOf(pixels, data.opaque);
   if (!smallerCopies) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   for (int level = 0;; ++level) {
     const int width = std::max(data.width >> level, 1);
     const int height = std::max(data.height >> level, 1);
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, level, packing.internal, width, height, 0, packing.format,
+                 GL_UNSIGNED_BYTE, Packed(pixels, packing).data());
     if (!smallerCopies || (width == 1 && height == 1)) return;
     pixels = Halved(pixels, width, height);
   }
