@@ -9,6 +9,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/Render.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -90,6 +92,16 @@ TEST_F(DrawingTest, ADrawnPictureOrMeshLivesOnInTheDriver) {
   bands.Write(0, 0, 1, 4, green);
   EXPECT_TRUE(Shows({1, 0.25f, 4}, kGreen));
   EXPECT_TRUE(Shows({-1, -0.25f, 4}, kGreen));
+}
+
+TEST_F(DrawingTest, GreyPicturesKeepTheirShadeAndTheirAlpha) {
+  resources::AddFolder(dataFolder());
+  render::Picture{1, 1, {128, 128, 128, 255}}.Save(files::InDataFolder("Grey.png"));
+  render::Picture{1, 1, {255, 255, 255, 128}}.Save(files::InDataFolder("Veil.png"));
+  AddQuad({-1, 0, 4}, {.texture = "Grey", .shading = Shading::Unlit});
+  AddQuad({1, 0, 4}, {.texture = "Veil", .shading = Shading::Unlit, .blend = Blend::Alpha});
+  EXPECT_TRUE(Shows({-1, 0, 4}, {0.5f, 0.5f, 0.5f}));
+  EXPECT_TRUE(Shows({1, 0, 4}, {0.5f, 0.5f, 1.0f}));
 }
 
 TEST_F(DrawingTest, WhatCannotBeSeenIsNotSentToTheDriver) {

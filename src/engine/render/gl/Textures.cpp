@@ -44,10 +44,13 @@ struct Packing {
   int channels = 4;
 };
 
-Packing PackingOf(const std::vector<std::uint8_t>& pixels, bool opaque) {
+Packing PackingOf(const TextureData& data, const std::vector<std::uint8_t>& pixels) {
+  // Pixels from the program may be written again, in four channels.
+  if (data.kind != Kind::File) return {};
   for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
     if (pixels[i] != pixels[i + 1] || pixels[i] != pixels[i + 2]) return {};
   }
+  const bool opaque = data.opaque;
   const GLenum alpha = opaque ? GL_ONE : GL_GREEN;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
@@ -75,7 +78,7 @@ void UploadFinished(TextureData& data, bool smallerCopies) {
   // The driver keeps its own copy; a later write makes room again.
   std::vector<std::uint8_t> pixels = std::exchange(data.pixels, {});
   decoded = true;
-  const Packing packing = PackingOf(pixels, data.opaque);
+  const Packing packing = PackingOf(data, pixels);
   if (!smallerCopies) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   for (int level = 0;; ++level) {
     const int width = std::max(data.width >> level, 1);
