@@ -70,10 +70,20 @@ bool DescribeContact(btManifoldPoint& point, const btCollisionObjectWrapper* fir
 
 int Depth(const Object& object) { return object.parent() ? Depth(*object.parent()) + 1 : 0; }
 
+/// Bullet's pools are laid out, and so held, in full from the start; a fight needs a fraction of
+/// the usual 4,096 touching pairs, and more are allocated one by one.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  constexpr int kPooledPairs = 512;
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+  return sizes;
+}
+
 }  // namespace
 
 struct Simulation::Engine {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   // The tree broadphase orders its pairs by memory address, so runs would not repeat.
   bt32BitAxisSweep3 broadphase{ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)),
