@@ -11,7 +11,7 @@ using Shader = std::function<Color(Vec2 p)>;
 
 /// The recipe for "Effects/" + name. The picture's border is faded out, so no quad ever shows.
 Recipe Sprite(const std::string& name, int width, int height, Shader shader,
-              std::source_location where = std::source_location::current());
+              const char* where = __builtin_FILE());
 
 /// From nothing through red and yellow to white, as `heat` goes from 0 to 1.
 Color Flame(float heat);

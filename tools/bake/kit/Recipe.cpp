@@ -14,8 +14,8 @@ thread_local std::vector<std::string> written;
 
 }  // namespace
 
-Recipe::Recipe(std::string recipeName, std::function<void()> function, std::source_location where)
-    : name(std::move(recipeName)), run(std::move(function)), sourceFile(where.file_name()) {
+Recipe::Recipe(std::string recipeName, std::function<void()> function, const char* where)
+    : name(std::move(recipeName)), run(std::move(function)), sourceFile(where) {
   AllRecipes().push_back(*this);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +12,9 @@ namespace bake {
 ///
 ///   const Recipe kBarrel("Props/Barrel", [] { BuildBarrel().Save("Props/Barrel"); });
 struct Recipe {
+  /// `where` is the file of the declaration, filled in by the compiler at the call.
   Recipe(std::string recipeName, std::function<void()> function,
-         std::source_location where = std::source_location::current());
+         const char* where = __builtin_FILE());
 
   std::string name;
   std::function<void()> run;
