@@ -1,9 +1,8 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
-#include <cstdlib>
-#include <filesystem>
 
+#include "common/TemporaryFolder.h"
 #include "contact-sheet/Subjects.h"
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
@@ -16,18 +15,13 @@ using namespace engine;
 /// The engine, on a data folder that is thrown away.
 class ScratchSession {
  public:
-  ScratchSession() {
-    if (!mkdtemp(folder_.data())) throw std::runtime_error("Cannot make " + folder_);
-    runtime::Start({.dataFolder = folder_});
-  }
-  ~ScratchSession() {
-    runtime::Stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
+  ScratchSession() { runtime::Start({.dataFolder = folder_.path()}); }
+  ~ScratchSession() { runtime::Stop(); }
+  ScratchSession(const ScratchSession&) = delete;
+  ScratchSession& operator=(const ScratchSession&) = delete;
 
  private:
-  std::string folder_ = std::filesystem::temp_directory_path() / "contact-sheet-XXXXXX";
+  tools::TemporaryFolder folder_{"contact-sheet"};
 };
 
 }  // namespace

@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <numeric>
 #include <string>
 #include <vector>
 
+#include "common/Samples.h"
+#include "common/TemporaryFolder.h"
 #include "content/prefabs/enemies/Enemies.h"
 #include "content/prefabs/player/PlayerRig.h"
 #include "content/screens/startup/Managers.h"
@@ -54,18 +54,6 @@ struct Result {
   std::vector<double> frames;
 };
 
-double Mean(const std::vector<double>& values) {
-  return values.empty() ? 0.0
-                        : std::accumulate(values.begin(), values.end(), 0.0) /
-                              static_cast<double>(values.size());
-}
-
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return 0.0;
-  std::ranges::sort(values);
-  return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
-}
-
 void Furnish(int soldiers) {
   if (!GameStatisticsManager::instance) Instantiate(ManagersPrefab());
   Object& ground = AddGround(160, layers::kWorld);
@@ -91,9 +79,8 @@ void Furnish(int soldiers) {
 }
 
 Result Run(int soldiers, float seconds) {
-  const std::string data = std::filesystem::temp_directory_path() / "iron-meadows-bench-XXXXXX";
-  std::string folder = data;
-  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
+  const tools::TemporaryFolder data("iron-meadows-bench");
+  const std::string& folder = data.path();
   log::SetPrintLevel(log::Level::Error);
   calendar::Set({2025, 6, 10, 12});
   device::SetLanguage("English");
@@ -149,7 +136,6 @@ Result Run(int soldiers, float seconds) {
     result.shooters += after[i] > before[i] ? 1 : 0;
   }
   runtime::Stop();
-  std::filesystem::remove_all(folder);
   return result;
 }
 
@@ -192,8 +178,8 @@ int main(int argc, char** argv) {
           R"("ms_mean":{:.3f},"ms_median":{:.3f},"ms_p99":{:.3f}}})"
           "\n",
           result.soldiers, result.alive, result.closest, result.shooters, result.tracers,
-          result.harm, result.frames.size(), game::Mean(result.frames),
-          game::Percentile(result.frames, 0.5), game::Percentile(result.frames, 0.99));
+          result.harm, result.frames.size(), tools::Mean(result.frames),
+          tools::Percentile(result.frames, 0.5), tools::Percentile(result.frames, 0.99));
       std::fflush(stdout);
       std::_Exit(0);
     }

@@ -10,12 +10,11 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <numeric>
 #include <string>
 #include <vector>
 
+#include "common/Samples.h"
+#include "common/TemporaryFolder.h"
 #include "engine/Runtime.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -149,11 +148,6 @@ void Populate(const Options& options) {
   for (int i = 0; i < options.agents; ++i) AddPerson(spots[i % spots.size()], options, spots);
 }
 
-double Percentile(std::vector<double> values, double share) {
-  std::ranges::sort(values);
-  return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,11 +161,10 @@ int main(int argc, char** argv) {
   parser.add_option("--seconds", options.seconds, "Measured game time");
   CLI11_PARSE(parser, argc, argv);
 
-  std::string data = (std::filesystem::temp_directory_path() / "engine-bench-XXXXXX").string();
-  if (!mkdtemp(data.data())) return 1;
   try {
+    const tools::TemporaryFolder data("engine-bench");
     log::SetPrintLevel(log::Level::Error);
-    runtime::Start({.dataFolder = data});
+    runtime::Start({.dataFolder = data.path()});
     scene::Register("Bench", [&] { BuildLevel(options); });
     const auto built = std::chrono::steady_clock::now();
     scene::Load("Bench");
@@ -193,21 +186,19 @@ int main(int argc, char** argv) {
     for (NavAgent* agent : scene::FindAll<NavAgent>()) walking += Length(agent->velocity()) > 0.5f;
     const auto colliders = scene::FindAll<Collider>().size();
     runtime::Stop();
-    std::filesystem::remove_all(data);
 
-    const double mean = std::accumulate(frames.begin(), frames.end(), 0.0) / frames.size();
+    const double mean = tools::Mean(frames);
     fmt::print(
         "{{\"place\": \"{}\", \"objects\": {}, \"agents\": {}, \"rays\": {}, \"walking\": {}, "
         "\"colliders\": {}, "
         "\"frames\": {}, \"loadSeconds\": {:.2f}, \"meanMs\": {:.3f}, \"medianMs\": {:.3f}, "
         "\"p95Ms\": {:.3f}, \"maxMs\": {:.3f}}}\n",
         options.place, options.objects, options.agents, options.rays, walking, colliders,
-        frames.size(), loading, mean, Percentile(frames, 0.5), Percentile(frames, 0.95),
-        *std::ranges::max_element(frames));
+        frames.size(), loading, mean, tools::Percentile(frames, 0.5),
+        tools::Percentile(frames, 0.95), *std::ranges::max_element(frames));
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "engine-bench: {}\n", error.what());
-    std::filesystem::remove_all(data);
     return 1;
   }
 }

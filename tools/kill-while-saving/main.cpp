@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/TemporaryFolder.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 
@@ -102,9 +103,8 @@ int main(int argc, char** argv) {
   log::SetListener([&](log::Level level, std::string_view line) {
     if (level >= log::Level::Warning && warning.empty()) warning = line;
   });
-  char pattern[] = "/tmp/kill-while-saving-XXXXXX";
-  if (!mkdtemp(pattern)) return 1;
-  const std::string folder = pattern;
+  const tools::TemporaryFolder scratch("kill-while-saving");
+  const std::string& folder = scratch.path();
   std::mt19937_64 luck(seed);
 
   long long flushes = 0;
@@ -147,8 +147,6 @@ int main(int argc, char** argv) {
     if (!warning.empty()) why = "the store said: " + warning;
     last = found;
   }
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
   const bool passed = why.empty();
   fmt::print(R"({{"rounds":{},"flushes":{},"count":{},"result":"{}"}})"
              "\n",
