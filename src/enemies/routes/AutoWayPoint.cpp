@@ -1,7 +1,6 @@
 #include "enemies/routes/AutoWayPoint.h"
 
-#include <ranges>
-
+#include "engine/core/Backwards.h"
 #include "engine/physics/Physics.h"
 
 namespace game {
@@ -24,7 +23,7 @@ void AutoWayPoint::UpdateWaypoints() {
 
 void AutoWayPoint::RecalculateConnectedWaypoints(const std::vector<AutoWayPoint*>& all) {
   connected.clear();
-  for (AutoWayPoint* other : std::views::reverse(all)) {
+  for (AutoWayPoint* other : Backwards(all)) {
     if (other->waypointGroup != waypointGroup) continue;
     if (!physics::CheckCapsule(object().position(), other->object().position(),
                                kLineOfSightCapsuleRadius, capsuleMask)) {
@@ -47,7 +46,7 @@ AutoWayPoint* AutoWayPoint::FindClosest(Vec3 position, int waypointsToFollow) co
 }
 
 AutoWayPoint* AutoWayPoint::FindConnected(int number) const {
-  for (const Handle<AutoWayPoint>& point : std::views::reverse(connected)) {
+  for (const Handle<AutoWayPoint>& point : Backwards(connected)) {
     if (point && point->waypointNumber == number) return point.get();
   }
   return nullptr;

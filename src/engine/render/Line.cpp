@@ -1,5 +1,6 @@
 #include "engine/render/Line.h"
 
+#include "engine/core/Backwards.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextureData.h"
@@ -73,9 +74,7 @@ void Trail::Submit(DrawList& list) {
   if (emitting && object().position() != points_.back().position) {
     strip.push_back(object().position());
   }
-  for (auto point = points_.rbegin(); point != points_.rend(); ++point) {
-    strip.push_back(point->position);
-  }
+  for (const auto& point : Backwards(points_)) strip.push_back(point.position);
   SubmitStrip(list, strip);
 }
 

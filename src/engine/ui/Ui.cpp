@@ -1,8 +1,7 @@
 #include "engine/ui/Ui.h"
 
-#include <ranges>
-
 #include "engine/core/Application.h"
+#include "engine/core/Backwards.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Immediate.h"
 #include "engine/ui/Pointers.h"
@@ -29,7 +28,7 @@ Object* FrontmostIn(Object& object, const Placement& placement, Vec2 point) {
   const bool inside = placement.Contains(point);
   if (letsThrough || (clips && !inside)) return nullptr;
 
-  for (Object* child : object.children() | std::views::reverse) {
+  for (Object* child : Backwards(object.children())) {
     if (!BelongsToParentCanvas(*child)) continue;
     if (Object* found = FrontmostIn(*child, PlaceChild(*child, placement), point)) return found;
   }
@@ -76,7 +75,7 @@ bool IsOverUi(int touchId) {
 
 Object* ObjectAt(Vec2 screenPoint) {
   const std::vector<Canvas*> canvases = Canvas::All();
-  for (const Canvas* canvas : canvases | std::views::reverse) {
+  for (const Canvas* canvas : Backwards(canvases)) {
     if (canvas->space != Canvas::Space::Screen) continue;
     if (app::Held() && !canvas->worksWhileHeld) continue;
     if (Object* found = FrontmostIn(canvas->object(), PlaceCanvas(*canvas), screenPoint)) {

@@ -1,7 +1,6 @@
 #include "engine/ui/controls/ColliderButton.h"
 
-#include <ranges>
-
+#include "engine/core/Backwards.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 
@@ -10,7 +9,7 @@ namespace engine {
 ColliderButton* ColliderButton::At(Vec2 screenPoint) {
   if (runningCount_ == 0) return nullptr;
   const std::vector<Camera*> cameras = Camera::All();
-  for (const Camera* camera : cameras | std::views::reverse) {
+  for (const Camera* camera : Backwards(cameras)) {
     if (camera->target || !camera->pixelRect().Contains(screenPoint)) continue;
     const Ray ray = camera->ScreenRay(screenPoint);
     const auto hit = physics::Raycast(ray.origin, ray.direction, camera->farPlane,
