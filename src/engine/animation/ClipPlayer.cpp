@@ -44,10 +44,6 @@ void ClipPlayer::Rewind(std::string_view name) {
   if (Playback* playback = Find(name)) playback->time = 0.0f;
 }
 
-void ClipPlayer::StopClip(std::string_view name) {
-  if (Playback* playback = Find(name)) Halt(*playback);
-}
-
 void ClipPlayer::StopClips() {
   queue_.clear();
   for (Playback& playback : playbacks_) Halt(playback);

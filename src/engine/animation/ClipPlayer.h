@@ -46,7 +46,6 @@ class ClipPlayer final : public Animated {
   void CrossFadeQueued(std::string_view name, float seconds = 0.3f);
   void Rewind(std::string_view name);
   /// Stopping rewinds, and leaves the pose as it is.
-  void StopClip(std::string_view name);
   void StopClips();
 
   bool IsPlaying(std::string_view name) const;

@@ -58,7 +58,6 @@ class Component : public Tracked {
   }
   void Cancel(MethodKey method);
   void CancelAllCalls();
-  bool IsPending(MethodKey method) const;
 
   /// Lower priorities wake, start and update first; equal ones go in creation order.
   virtual int priority() const { return 0; }

@@ -146,12 +146,6 @@ void Component::CancelAllCalls() {
   }
 }
 
-bool Component::IsPending(MethodKey method) const {
-  return std::any_of(calls.begin(), calls.end(), [&](const DelayedCall& call) {
-    return call.owner == this && call.key == method;
-  });
-}
-
 void Scheduler::RunDelayedCalls() {
   for (std::size_t i = 0, count = calls.size(); i < count; ++i) {
     DelayedCall& call = calls[i];

@@ -45,7 +45,6 @@ float PhysicsLead() {
   return Clamp01(static_cast<float>(theClock.current() - theClock.physicsNow) / kPhysicsStep);
 }
 
-bool InPhysicsStep() { return theClock.inPhysicsStep; }
 float RealNow() { return static_cast<float>(theClock.realNow); }
 float RealDelta() { return theClock.realDelta; }
 int Frame() { return theClock.frame; }

@@ -17,7 +17,6 @@ float SinceSceneLoad();
 float PhysicsNow();
 /// How far this frame lies past the latest physics step, as a share of a step.
 float PhysicsLead();
-bool InPhysicsStep();
 
 /// The sum of the frame lengths, unscaled. Not the wall clock, so that runs repeat exactly.
 float RealNow();

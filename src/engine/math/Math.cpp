@@ -72,8 +72,4 @@ int RoundToInt(float value) { return Truncate(Round(value)); }
 int FloorToInt(float value) { return Truncate(std::floor(value)); }
 int CeilToInt(float value) { return Truncate(std::ceil(value)); }
 
-bool Approximately(float a, float b) {
-  return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
-}
-
 }  // namespace engine

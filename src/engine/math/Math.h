@@ -52,6 +52,4 @@ int FloorToInt(float value);
 int CeilToInt(float value);
 inline float Round(float value) { return std::nearbyint(value); }
 
-bool Approximately(float a, float b);
-
 }  // namespace engine

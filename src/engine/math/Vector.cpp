@@ -52,10 +52,6 @@ float Angle(Vec3 a, Vec3 b) {
   return std::atan2(Length(Cross(a, b)), Dot(a, b)) * kRadToDeg;
 }
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-  return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
-}
-
 float Yaw(Vec3 direction) {
   return Repeat(std::atan2(direction.x, direction.z) * kRadToDeg, 360.0f);
 }

@@ -53,7 +53,6 @@ Vec3 Project(Vec3 v, Vec3 onto);
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
 /// Unsigned, 0 to 180; 0 when either vector is zero.
 float Angle(Vec3 a, Vec3 b);
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 /// The heading of a direction, in [0, 360): 0 along z, 90 along x.
 float Yaw(Vec3 direction);
 /// Turns the direction and blends the length.

@@ -56,17 +56,11 @@ bool NavAgent::SetDestination(Vec3 point) {
   return true;
 }
 
-bool NavAgent::SetPath(const NavPath& path) {
-  return !path.corners.empty() && SetDestination(path.corners.back());
-}
-
 void NavAgent::ResetPath() {
   hasPath_ = false;
   goalPolygon_ = 0;
   if (onMesh()) mesh_->surface().crowd().resetMoveTarget(slot_);
 }
-
-NavPath NavAgent::CalculatePath(Vec3 to) const { return navigation::FindPath(feet(), to); }
 
 NavPath::Status NavAgent::Reach(Vec3 to) {
   if (!running() || !Locate()) return NavPath::Status::Invalid;

@@ -29,10 +29,7 @@ class NavAgent final : public Component {
   /// False, and no change, when the agent or the point is far from the mesh. Only the frame's last
   /// destination is planned for, so it may be set as often as is convenient.
   bool SetDestination(Vec3 point);
-  /// Heads for the end of a path from navigation::FindPath.
-  bool SetPath(const NavPath& path);
   void ResetPath();
-  NavPath CalculatePath(Vec3 to) const;
   /// The status that a path from here would have; cheap.
   NavPath::Status Reach(Vec3 to);
   /// Puts the object on the mesh near a point, at rest.

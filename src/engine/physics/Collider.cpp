@@ -33,12 +33,6 @@ Bounds Collider::bounds() const {
   return proxy_->bounds;
 }
 
-Vec3 Collider::ClosestPointOnBounds(Vec3 point) const {
-  const Bounds box = bounds();
-  return {Clamp(point.x, box.min.x, box.max.x), Clamp(point.y, box.min.y, box.max.y),
-          Clamp(point.z, box.min.z, box.max.z)};
-}
-
 void Collider::Reshape() {
   proxy_->Discard();
   OnMoved();

@@ -38,8 +38,6 @@ class Collider : public Component {
   RigidBody* attachedBody() const;
   /// In world space.
   Bounds bounds() const;
-  /// The nearest point of bounds(); the point itself when it lies inside.
-  Vec3 ClosestPointOnBounds(Vec3 point) const;
 
   physics::Proxy& proxy() const { return *proxy_; }
 

@@ -1,10 +1,10 @@
 #include "engine/services/LocalAnalytics.h"
 
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "engine/core/Calendar.h"
-#include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 
@@ -18,18 +18,11 @@ void LocalAnalytics::Send(std::string_view event, const Value& parameters) {
 
   const std::string path = files::InDataFolder(kFile);
   if (files::Size(path) + line.size() > kFileLimit) {
-    std::rename(path.c_str(), files::InDataFolder(kOlderFile).c_str());
+    // Should the older file not give way, the newer one just grows: the records are only a log.
+    std::error_code ignored;
+    std::filesystem::rename(path, files::InDataFolder(kOlderFile), ignored);
   }
   std::ofstream(path, std::ios::app) << line;
-}
-
-std::vector<Value> LocalAnalytics::ReadLog() {
-  std::vector<Value> records;
-  const std::string text = files::Read(files::InDataFolder(kFile)).value_or("");
-  for (const std::string& line : strings::Split(text, '\n')) {
-    if (std::optional<Value> record = json::Parse(line)) records.push_back(std::move(*record));
-  }
-  return records;
 }
 
 AnalyticsService& services::Analytics() {

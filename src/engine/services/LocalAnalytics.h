@@ -1,6 +1,7 @@
 #pragma once
 
-#include <vector>
+#include <cstddef>
+#include <string_view>
 
 #include "engine/services/Analytics.h"
 
@@ -12,12 +13,9 @@ class LocalAnalytics final : public AnalyticsService {
  public:
   static constexpr std::string_view kFile = "analytics.log";
   static constexpr std::string_view kOlderFile = "analytics.old.log";
-  static constexpr std::size_t kFileLimit = 256 * 1024;  ///< Bytes.
+  static constexpr std::size_t kFileLimit = std::size_t{256} * 1024;  ///< Bytes.
 
   void Send(std::string_view event, const Value& parameters) override;
-
-  /// The newer file's records, oldest first: "time", "event" and perhaps "parameters".
-  static std::vector<Value> ReadLog();
 };
 
 }  // namespace engine

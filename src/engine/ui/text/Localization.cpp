@@ -19,8 +19,6 @@ void RefreshLabels() {
 
 std::string Language() { return prefs::GetString(kLanguageKey, "English"); }
 
-bool LanguageChosen() { return prefs::Has(kLanguageKey); }
-
 void SetLanguage(std::string_view language) {
   const bool changes = language != Language();
   prefs::SetString(kLanguageKey, language);

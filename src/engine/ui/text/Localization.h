@@ -11,7 +11,6 @@ namespace engine::localization {
 
 /// A language's name in English; "English" until one is chosen. It is kept in the preferences.
 std::string Language();
-bool LanguageChosen();
 /// Rewrites every LocalizedText, hidden ones too, and then raises Changed.
 void SetLanguage(std::string_view language);
 Event<>& Changed();

@@ -8,7 +8,6 @@ namespace engine {
 namespace {
 
 constexpr float kCaretWidth = 2.0f;
-constexpr float kBoundless = 1e6f;
 
 }  // namespace
 
@@ -18,12 +17,6 @@ Text::Text(std::string text, TextStyle style, Color tint)
 }
 
 Text::~Text() = default;
-
-Vec2 Text::PreferredSize(float width) const {
-  ui::TextBlock block;
-  block.Set(text, style, {std::min(width, kBoundless), kBoundless});
-  return block.extent();
-}
 
 bool Text::Overflows() const {
   const Vec2 room = frame().size();

@@ -26,8 +26,6 @@ class Text final : public Graphic {
   /// Draws a blinking bar where the next character would go.
   bool showsCaret = false;
 
-  /// The room that the text takes at its full size, when wrapped to a width.
-  Vec2 PreferredSize(float width = kInfinity) const;
   /// Whether it sticks out of its frame even after wrapping and shrinking.
   bool Overflows() const;
 
