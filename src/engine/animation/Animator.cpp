@@ -87,12 +87,12 @@ void Animator::ResetTrigger(std::string_view name) { SetBool(name, false); }
 int Animator::GetInt(std::string_view name) const { return Truncate(GetFloat(name)); }
 bool Animator::GetBool(std::string_view name) const { return GetFloat(name) != 0.0f; }
 
-void Animator::Play(std::string_view state) {
-  const bool there = current_.state && current_.state->name == state && !inTransition();
+void Animator::Play(std::string_view name) {
+  const bool there = current_.state && current_.state->name == name && !inTransition();
   if (there) {
     requested_ = {};
   } else {
-    Play(state, 0.0f);
+    Play(name, 0.0f);
   }
 }
 

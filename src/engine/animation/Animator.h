@@ -85,9 +85,9 @@ class Animator final : public Animated {
   bool GetBool(std::string_view name) const;
 
   /// Jumps to a state at the next update, unless it is already there. Unknown names are ignored.
-  void Play(std::string_view state);
+  void Play(std::string_view name);
   /// Jumps there in any case, at a share of its clip.
-  void Play(std::string_view state, float normalizedTime);
+  void Play(std::string_view name, float normalizedTime);
 
   /// During a fade, the state that is being left.
   bool IsIn(std::string_view state) const;

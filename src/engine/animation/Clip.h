@@ -49,7 +49,7 @@ struct Clip {
   };
   struct FieldTrack {
     Handle<Component> owner;
-    float* field;
+    float* field = nullptr;
     Curve<float> curve;
   };
   struct DriverTrack {

@@ -13,8 +13,8 @@ class Mixer {
   /// Returns the number by which the clip is sampled. Its targets are looked up at first use.
   int Add(SharedClip clip);
 
-  /// Adds a clip's pose at some time of its playback to the blend.
-  void Sample(Object& root, int clip, float time, Wrap wrap, float weight);
+  /// Adds the pose of the clip numbered `index` at some time of its playback to the blend.
+  void Sample(Object& root, int index, float time, Wrap wrap, float weight);
   /// Writes the blend, and begins a new one. What no sampled clip names stays as it is.
   void Apply();
 
@@ -41,7 +41,7 @@ class Mixer {
   };
   struct Field {
     Handle<Component> owner;
-    float* address;
+    float* address = nullptr;
     Blend<float> blend;
   };
   struct Binding {

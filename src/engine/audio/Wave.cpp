@@ -64,7 +64,10 @@ const Wave& Wave::Describe(const std::string& resource) {
 }
 
 float Wave::seconds() const {
-  return channels == 0 ? 0.0f : static_cast<float>(sampleCount / channels) / sampleRate;
+  if (channels == 0) return 0.0f;
+  // A frame holds one sample of every channel.
+  const std::size_t frames = sampleCount / static_cast<std::size_t>(channels);
+  return static_cast<float>(frames) / sampleRate;
 }
 
 std::vector<std::int16_t> Wave::ReadSamples() const {

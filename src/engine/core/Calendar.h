@@ -26,6 +26,7 @@ struct DateTime {
   DateTime PlusSeconds(double seconds) const;
   DateTime PlusDays(int days) const { return PlusSeconds(days * 86400.0); }
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 reads a 0 into defaulted comparisons.
   auto operator<=>(const DateTime&) const = default;
 };
 

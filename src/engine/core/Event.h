@@ -63,7 +63,7 @@ class Event {
  private:
   struct Entry {
     Handle<Component> owner;
-    bool owned;
+    bool owned = false;
     MethodKey key;
     Handler handler;
 

@@ -132,40 +132,40 @@ float KeyboardAxis(Axis axis) {
 }  // namespace
 
 void PushFingerDown(FingerSource finger, Vec2 position) {
-  state.queue.push_back([=] { return Land(finger, position); });
+  state.queue.emplace_back([=] { return Land(finger, position); });
 }
 
 void PushFingerMove(FingerSource finger, Vec2 position) {
-  state.queue.push_back([=] { return Move(finger, position); });
+  state.queue.emplace_back([=] { return Move(finger, position); });
 }
 
 void PushFingerUp(FingerSource finger) {
-  state.queue.push_back([=] { return Lift(finger, TouchPhase::Ended); });
+  state.queue.emplace_back([=] { return Lift(finger, TouchPhase::Ended); });
 }
 
 void PushKey(Key key, bool down) {
-  state.queue.push_back([=] { return down ? PressKey(key) : ReleaseKey(key); });
+  state.queue.emplace_back([=] { return down ? PressKey(key) : ReleaseKey(key); });
 }
 
 void PushMouseMove(Vec2 position, Vec2 delta) {
-  state.queue.push_back([=] { return MoveMouse(position, delta); });
+  state.queue.emplace_back([=] { return MoveMouse(position, delta); });
 }
 
 void PushWheel(float notches) {
-  state.queue.push_back([=] {
+  state.queue.emplace_back([=] {
     state.wheel += notches;
     return true;
   });
 }
 
 void PushText(std::string_view text) {
-  state.queue.push_back([text = std::string(text)] {
+  state.queue.emplace_back([text = std::string(text)] {
     state.typed += text;
     return true;
   });
 }
 
-void PushReleaseAll() { state.queue.push_back(ReleaseAll); }
+void PushReleaseAll() { state.queue.emplace_back(ReleaseAll); }
 
 void BeginFrame() {
   std::erase_if(state.touches, [](const Touch& touch) { return touch.lifted(); });

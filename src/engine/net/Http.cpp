@@ -38,7 +38,8 @@ Request Post(std::string url, std::string body, Fields headers, const char* cont
 }
 
 SharedState Begin(Request request, std::function<void(const Response&)> callback) {
-  auto state = std::make_shared<Transfer::State>(std::move(request), std::move(callback));
+  auto state =
+      std::make_shared<Transfer::State>(Transfer::State{std::move(request), std::move(callback)});
   if (!responder) state->connection = std::make_unique<Connection>(state->request);
   underWay.push_back(state);
   return state;
@@ -93,7 +94,8 @@ Routine Transfer::Finished() const {
 void Update() {
   std::erase_if(underWay, [](const SharedState& state) { return state->abandoned; });
   if (underWay.empty()) return;
-  if (std::any_of(underWay.begin(), underWay.end(), [](auto& s) { return bool(s->connection); })) {
+  if (std::any_of(underWay.begin(), underWay.end(),
+                  [](auto& s) { return s->connection != nullptr; })) {
     Connection::Pump();
   }
   for (const SharedState& state : std::exchange(underWay, {})) {

@@ -16,7 +16,7 @@ constexpr int kFirstAngularAxis = 3;
 }  // namespace
 
 RagdollJoint::RagdollJoint(RigidBody& connected, Limits limits)
-    : connected_(connected), limits_(limits) {}
+    : connected_(connected), limits_(std::move(limits)) {}
 
 RagdollJoint::~RagdollJoint() { Disconnect(); }
 

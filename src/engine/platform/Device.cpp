@@ -100,7 +100,7 @@ std::string UniqueId() {
     return id;
   }();
   const std::string file = files::InDataFolder("device-id");
-  const std::string stored = files::Read(file).value_or("");
+  std::string stored = files::Read(file).value_or("");
   if (stored.size() == kIdLength && stored.find_first_not_of(kHexDigits) == std::string::npos) {
     return stored;
   }

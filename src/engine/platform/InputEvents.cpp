@@ -10,8 +10,8 @@ namespace {
 
 /// Keys that follow each other in both numberings.
 struct KeyRun {
-  SDL_Scancode code;
-  Key key;
+  SDL_Scancode code = SDL_SCANCODE_UNKNOWN;
+  Key key{};
   int count = 1;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <cmath>
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureData.h"
 
@@ -29,7 +31,9 @@ bool DrawsBefore(const DrawList::Item& a, const DrawList::Item& b) {
 }  // namespace
 
 std::array<std::uint8_t, 4> ToBytes(Color color) {
-  const auto byte = [](float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); };
+  const auto byte = [](float v) {
+    return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -22,8 +22,8 @@ class DrawList {
 
   /// One section of a mesh, or a run of sprite triangles.
   struct Item {
-    Stage stage;
-    float distance;
+    Stage stage = Stage::Solid;
+    float distance = 0.0f;
     const MeshRenderer* renderer = nullptr;  ///< Null for sprites.
     const Material* material = nullptr;
     Mesh::Section section;  ///< For sprites, in `spriteVertices`.

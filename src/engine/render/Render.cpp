@@ -24,7 +24,7 @@ gl::Surface DrawIntoMemory() {
   static Texture target;
   context::EnsureRunning();
   gl::Fit(target, app::ScreenSize());
-  const gl::Surface surface = gl::Surface::Of(target);
+  gl::Surface surface = gl::Surface::Of(target);
   gl::DrawFrame(surface);
   return surface;
 }

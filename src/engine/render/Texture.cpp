@@ -50,7 +50,7 @@ std::shared_ptr<TextureData> Blank(TextureData::Kind kind, int width, int height
 /// `reach` scales the distance from the middle along each axis.
 Texture Falloff(Vec2 reach) {
   constexpr int kSide = 32;
-  std::vector<std::uint8_t> pixels(kSide * kSide * 4, 255);
+  std::vector<std::uint8_t> pixels(std::size_t{kSide} * kSide * 4, 255);
   for (int i = 0; i < kSide * kSide; ++i) {
     const Vec2 offset = Vec2(i % kSide, i / kSide) * (2.0f / (kSide - 1)) - 1.0f;
     pixels[i * 4 + 3] = RoundToInt(SmoothStep(255.0f, 0.0f, Length(offset * reach) * 1.2f - 0.2f));

@@ -29,9 +29,9 @@ View::View(const Camera& camera, bool upsideDown)
 void View::SetProjection(const Mat4& worldToClip) {
   viewProjection = worldToClip;
   const Mat4 rows = glm::transpose(worldToClip);
-  for (int axis = 0; axis < 3; ++axis) {
-    planes[axis * 2] = rows[3] + rows[axis];
-    planes[axis * 2 + 1] = rows[3] - rows[axis];
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    planes[axis * 2] = rows[3] + rows[static_cast<int>(axis)];
+    planes[axis * 2 + 1] = rows[3] - rows[static_cast<int>(axis)];
   }
 }
 

@@ -43,13 +43,13 @@ void Later(float seconds, std::function<void()> callback) {
   pending.push_back({seconds, std::move(callback)});
 }
 
-void Fetch(const AdConditions& conditions, std::function<void(bool)> done) {
+void Fetch(const AdConditions& conditions, const std::function<void(bool)>& done) {
   Later(conditions.loadSeconds,
         [&conditions, done] { done(conditions.hasAds && HouseAdScreen::instance); });
 }
 
 bool Present(const AdConditions& conditions, FullScreenAd::Format format,
-             std::function<void(bool)> closed) {
+             const std::function<void(bool)>& closed) {
   if (!conditions.canShow || !HouseAdScreen::instance || app::Held()) return false;
   showing = format;
   app::Hold();

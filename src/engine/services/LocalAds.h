@@ -41,10 +41,10 @@ std::optional<FullScreenAd::Format> Showing();
 /// Runs at the start of a later frame, in order of asking; also while the game is held.
 void Later(float seconds, std::function<void()> callback);
 /// After the network's delay, says whether an ad was found.
-void Fetch(const AdConditions& conditions, std::function<void(bool found)> done);
+void Fetch(const AdConditions& conditions, const std::function<void(bool found)>& done);
 /// Holds the game under a house ad. False, with nothing shown, when that cannot be done now.
 bool Present(const AdConditions& conditions, FullScreenAd::Format format,
-             std::function<void(bool watched)> closed);
+             const std::function<void(bool watched)>& closed);
 
 }  // namespace localAds
 }  // namespace engine

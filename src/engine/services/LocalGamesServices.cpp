@@ -23,7 +23,7 @@ void LocalGamesServices::Initialize() {
   profile_ = stored && stored->IsDictionary() ? *stored : Value::Dictionary();
 }
 
-void LocalGamesServices::Store(const std::string& key, Value value, Completion done) {
+void LocalGamesServices::Store(const std::string& key, Value value, const Completion& done) {
   profile_.Set(key, std::move(value));
   const bool saved = files::Write(ProfileFile(), json::Write(profile_));
   if (done) app::Post([done, saved] { done(saved); });

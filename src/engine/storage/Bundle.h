@@ -17,6 +17,7 @@ struct BundleHash {
 
   static std::optional<BundleHash> Parse(std::string_view hex);
   std::string Text() const;
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 reads a 0 into defaulted comparisons.
   auto operator<=>(const BundleHash&) const = default;
 };
 

@@ -37,15 +37,15 @@ namespace gui {
 void SetVirtualSize(Vec2 size) { pixelsPerUnit = app::ScreenSize() / size; }
 
 void Label(Rect area, std::string_view text, const Style& style) {
-  items.push_back({PlacementOf(area), std::string(text), style});
+  items.push_back({PlacementOf(std::move(area)), std::string(text), style});
 }
 
 void Picture(Rect area, const Sprite& sprite, Color color) {
-  Label(area, {}, {.background = sprite, .backgroundColor = color});
+  Label(std::move(area), {}, {.background = sprite, .backgroundColor = color});
 }
 
 bool Button(Rect area, std::string_view text, const Style& style) {
-  Label(area, text, style);
+  Label(std::move(area), text, style);
   Item& item = items.back();
   for (const Touch& touch : input::Touches()) {
     if (!item.placement.Contains(touch.position)) continue;

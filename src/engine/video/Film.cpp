@@ -35,7 +35,7 @@ class Film::Track {
     stream_ = parts_.format->streams[index];
     parts_.decoder = avcodec_alloc_context3(codec);
     Check(avcodec_parameters_to_context(parts_.decoder, stream_->codecpar));
-    parts_.decoder->max_pixels = Texture::kLargestSide * Texture::kLargestSide;
+    parts_.decoder->max_pixels = std::int64_t{Texture::kLargestSide} * Texture::kLargestSide;
     Check(avcodec_open2(parts_.decoder, codec, nullptr));
   }
 
@@ -88,7 +88,7 @@ class Film::Track {
     converted.sample_rate = sampleRate;
     if (swr_convert_frame(parts_.resampler, &converted, parts_.frame) < 0) return;
     const auto* start = reinterpret_cast<const std::int16_t*>(converted.data[0]);
-    samples.insert(samples.end(), start, start + converted.nb_samples * kChannels);
+    samples.insert(samples.end(), start, start + std::ptrdiff_t{converted.nb_samples} * kChannels);
   }
 
  private:

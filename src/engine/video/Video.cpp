@@ -70,6 +70,7 @@ void Play(std::string_view path, Skip skip, std::function<void()> finished) {
   if (!std::exchange(ticking, true)) app::Ticked().Add(Tick);
   showing = Showing{std::move(film), skip, std::move(finished)};
   app::Hold();
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the film lives on in `showing`.
 }
 
 bool Playing() { return showing.has_value(); }

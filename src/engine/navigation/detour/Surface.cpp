@@ -117,7 +117,7 @@ std::vector<Vec3> Surface::Triangles() const {
       const dtPoly& polygon = tile.polys[p];
       for (int v = 2; v < polygon.vertCount; ++v) {
         for (const int corner : {0, v - 1, v}) {
-          const float* point = &tile.verts[polygon.verts[corner] * 3];
+          const float* point = &tile.verts[std::size_t{polygon.verts[corner]} * 3];
           corners.emplace_back(point[0], point[1], point[2]);
         }
       }

@@ -148,6 +148,7 @@ std::vector<Tile> SortIntoTiles(const std::vector<Vec3>& corners, const Bounds& 
   const int columns = std::max(CeilToInt(area.size().x / kTileSize), 1);
   const int rows = std::max(CeilToInt(area.size().z / kTileSize), 1);
   std::vector<Tile> tiles;
+  tiles.reserve(static_cast<std::size_t>(columns) * rows);
   for (int i = 0; i < columns * rows; ++i) tiles.push_back({i % columns, i / columns});
 
   for (auto triangle = corners.begin(); triangle != corners.end(); triangle += 3) {

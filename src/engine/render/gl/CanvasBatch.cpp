@@ -37,7 +37,7 @@ CanvasBatch::CanvasBatch(const Surface& surface)
 
 CanvasBatch::CanvasBatch(const Surface& surface, Rect share, const Mat4& viewProjection)
     : surface_(surface),
-      share_(share),
+      share_(std::move(share)),
       viewProjection_(viewProjection),
       inWorld_(true),
       depthTest_(true) {}

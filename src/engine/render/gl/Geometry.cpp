@@ -7,6 +7,14 @@
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
+namespace {
+
+/// GL takes an offset into the bound buffer in the place of a pointer.
+const void* BufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): as GL wants
+}
+
+}  // namespace
 
 MeshBuffers::MeshBuffers()
     : layout(glGenVertexArrays, glDeleteVertexArrays), vertices(glGenBuffers, glDeleteBuffers) {
@@ -16,7 +24,7 @@ MeshBuffers::MeshBuffers()
   const auto describe = [&](int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          BufferOffset(offset));
   };
   describe(3, GL_FLOAT, offsetof(Vertex, position));
   describe(3, GL_FLOAT, offsetof(Vertex, normal));
@@ -103,7 +111,7 @@ void ForgetPoses() {
 
 void DrawIndexed(Mesh::Section section) {
   glDrawElements(GL_TRIANGLES, section.indexCount, GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(section.firstIndex * sizeof(std::uint32_t)));
+                 BufferOffset(section.firstIndex * sizeof(std::uint32_t)));
   Tally().triangles += section.indexCount / 3;
   ++Tally().drawCalls;
 }

@@ -37,7 +37,8 @@ Accessor::Accessor(const tinygltf::Model& file, int index) {
   normalized_ = accessor.normalized;
   if (count_ == 0) return;
   if (stride <= 0 || count_ > buffer.size() || offset > buffer.size() ||
-      offset + (count_ - 1) * stride_ + components_ * componentSize_ > buffer.size()) {
+      offset + (count_ - 1) * stride_ + static_cast<std::size_t>(components_) * componentSize_ >
+          buffer.size()) {
     throw std::runtime_error("an array runs past its buffer");
   }
   start_ = buffer.data() + offset;
@@ -47,7 +48,7 @@ const unsigned char* Accessor::Address(std::size_t element, int component) const
   if (element >= count_ || component >= components_) {
     throw std::runtime_error("an array is too short");
   }
-  return start_ + element * stride_ + component * componentSize_;
+  return start_ + element * stride_ + static_cast<std::size_t>(component) * componentSize_;
 }
 
 float Accessor::Number(std::size_t element, int component) const {

@@ -12,7 +12,7 @@ void Brush::Aim(const Affine& transform, Color tint, bool greyed) {
 void Brush::SetClip(std::optional<Rect> clip) {
   if (!onScreen_) return;
   Flush();
-  target_.SetClip(clip);
+  target_.SetClip(std::move(clip));
 }
 
 float Brush::detail() const {

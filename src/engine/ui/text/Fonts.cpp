@@ -69,7 +69,7 @@ Face FaceFor(char32_t character, Font font, bool japanese) {
   if (font == Font::Icons) return Open(kIconFont);
   Face first = nullptr;
   for (const FontFile& file : kTextFonts) {
-    const Face face = Open(font == Font::Bold ? file.bold : file.regular, japanese);
+    Face face = Open(font == Font::Bold ? file.bold : file.regular, japanese);
     if (face && FT_Get_Char_Index(face, character) != 0) return face;
     if (!first) first = face;
   }
@@ -96,7 +96,7 @@ std::vector<Glyph> Shape(std::u32string_view line, Font font, bool rightToLeft, 
 
   Face face = nullptr;
   for (std::size_t i = 0; i < line.size(); ++i) {
-    const Face next = face && ClingsToLetter(line[i]) ? face : FaceFor(line[i], font, japanese);
+    Face next = face && ClingsToLetter(line[i]) ? face : FaceFor(line[i], font, japanese);
     if (!next) return {};
     if (next != face) FT_Set_Pixel_Sizes(next, 0, kShapingSize);
     face = next;

@@ -42,8 +42,9 @@ struct Pages {
     const FT_Bitmap& bitmap = slot.bitmap;
     const int width = static_cast<int>(bitmap.width) + 2 * kGutter;
     const int height = static_cast<int>(bitmap.rows) + 2 * kGutter;
-    std::vector<std::uint8_t> pixels(width * height);
-    for (unsigned row = 0; row < bitmap.rows; ++row) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height);
+    // A bitmap stored bottom-up has a negative pitch.
+    for (std::ptrdiff_t row = 0; row < static_cast<std::ptrdiff_t>(bitmap.rows); ++row) {
       std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width,
                   pixels.begin() + (row + kGutter) * width + kGutter);
     }
@@ -76,7 +77,7 @@ const GlyphPicture& Picture(const Glyph& glyph, int pixelSize, int subpixel) {
   FT_Set_Pixel_Sizes(glyph.face, 0, pixelSize);
   const FT_Int32 flags = FT_LOAD_NO_BITMAP | (letters ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING);
   if (FT_Load_Glyph(glyph.face, glyph.index, flags) != 0) return entry->second;
-  const FT_GlyphSlot slot = glyph.face->glyph;
+  FT_GlyphSlot slot = glyph.face->glyph;
   FT_Outline_Translate(&slot->outline, subpixel * 64 / kSubpixelSteps, 0);
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 && slot->bitmap.width > 0) {
     entry->second = pages.Add(*slot);

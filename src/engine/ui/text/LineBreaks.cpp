@@ -16,8 +16,8 @@ bool IsIdeographic(char32_t c) {
 
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (after == ' ') return true;
-  if (kNeverFirst.find(after) != kNeverFirst.npos) return false;
-  if (kNeverLast.find(before) != kNeverLast.npos) return false;
+  if (kNeverFirst.find(after) != std::u32string_view::npos) return false;
+  if (kNeverLast.find(before) != std::u32string_view::npos) return false;
   const bool hyphen = before == '-' && (after < '0' || after > '9');
   return hyphen || IsIdeographic(before) || IsIdeographic(after);
 }
