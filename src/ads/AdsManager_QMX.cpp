@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kAppOpenDelay = 6.5f;
 
-void LogEvents(Ad& ad, std::string loadedLine) {
+void LogEvents(Ad& ad, const std::string& loadedLine) {
   ad.onLoaded.Add([loadedLine] { log::Info("{}", loadedLine); });
   ad.onFailedToLoad.Add([](std::string message) {
     log::Info("HandleFailedToReceiveAd event received with message: {}", message);

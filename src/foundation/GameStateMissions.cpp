@@ -104,8 +104,7 @@ Vec3 ReadVector3(std::string_view text, bool& sound) {
 }
 
 std::string BundleHash(std::string_view kind, int mission, int lastMission) {
-  const std::string fallback =
-      settings::Get("content.fallbackHash", "00000000000000000000000000000001");
+  std::string fallback = settings::Get("content.fallbackHash", "00000000000000000000000000000001");
   if (mission < 1 || mission > lastMission) return fallback;
   return settings::Get(fmt::format("content.{}Hash.{}", kind, mission), fallback);
 }

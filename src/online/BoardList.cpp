@@ -11,6 +11,7 @@ std::vector<Object*> BoardList::Refill(int rowCount) const {
   content.anchorMax.y = content.anchorMin.y + itemHeight * static_cast<float>(rowCount);
 
   std::vector<Object*> rows;
+  rows.reserve(rowCount);
   for (int i = 0; i < rowCount; ++i) rows.push_back(&Instantiate(scrollItem, content.object()));
   scrollview->SetPosition(1.0f);
   return rows;

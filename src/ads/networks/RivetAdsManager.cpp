@@ -79,7 +79,7 @@ void RivetAdsManager::OnRivetAdsFailure(const char* action, std::string placemen
   isRewardedAdLoaded = false;
 }
 
-void RivetAdsManager::OnRivetAdsShowComplete(std::string placementId,
+void RivetAdsManager::OnRivetAdsShowComplete(const std::string& placementId,
                                              PlacementNetwork::Completion state) {
   using enum PlacementNetwork::Completion;
   if (state == Unknown) return;

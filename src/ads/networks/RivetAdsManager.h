@@ -33,7 +33,7 @@ class RivetAdsManager final : public Component {
   void OnInitializationFailed(Failure failure);
   void OnRivetAdsAdLoaded(std::string placementId);
   void OnRivetAdsFailure(const char* action, std::string placementId, Failure failure);
-  void OnRivetAdsShowComplete(std::string placementId, PlacementNetwork::Completion state);
+  void OnRivetAdsShowComplete(const std::string& placementId, PlacementNetwork::Completion state);
 
   bool isRivetInterstitialAdLoaded = false;
   bool isRewardedAdLoaded = false;

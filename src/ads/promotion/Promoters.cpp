@@ -72,6 +72,6 @@ void CrossPromoter::OnDisable() {
   if (AdsManager_QMX* ads = MenuAds()) ads->Hide_AdmobBanner_TopCenter();
 }
 
-void CrossPromoter::OpenURL(std::string url) { device::OpenUrl(url); }
+void CrossPromoter::OpenURL(const std::string& url) { device::OpenUrl(url); }
 
 }  // namespace game

@@ -63,7 +63,7 @@ class RandomButtonShower final : public Component {
 /// The menu's promotion panel, which brings the banner and an interstitial with it.
 class CrossPromoter final : public Component {
  public:
-  void OpenURL(std::string url);
+  void OpenURL(const std::string& url);
 
  private:
   void OnEnable() override;

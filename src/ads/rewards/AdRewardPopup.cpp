@@ -39,7 +39,7 @@ bool MissionRunning() {
 void AdRewardPopup::Awake() { instance = this; }
 
 std::string AdRewardPopup::TypeAndAmount(AdRewardType type, int amount) {
-  const std::string label = LabelOf(type);
+  std::string label = LabelOf(type);
   if (type == AdRewardType::no_ads) return label;
   if (type != AdRewardType::hp_refill) return fmt::format("{} +{}", label, amount);
   const float most = GUIManagerInGame::instance->playerObj->Require<FPSPlayer>().maximumHitPoints;

@@ -33,7 +33,7 @@ Handle<AssetBundleDownloader> ZAV_DownloadingScreen::StartDownloader(std::string
   return downloader;
 }
 
-void ZAV_DownloadingScreen::DownloadScene(std::string file) {
+void ZAV_DownloadingScreen::DownloadScene(const std::string& file) {
   Unsubscribe();
   Subscribe();
   fileName = strings::ToLower(file);

@@ -21,7 +21,7 @@ class ZAV_DownloadingScreen final : public Component {
   /// The download service's address in the settings.
   static std::string DefaultAddress();
 
-  void DownloadScene(std::string file);
+  void DownloadScene(const std::string& file);
   /// Cancels the download.
   void DownloadFailed();
 

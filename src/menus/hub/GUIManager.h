@@ -99,7 +99,7 @@ class GUIManager final : public Component {
 
   // Opening and closing screens.
   void ShowMainMenu();
-  void ShowMenu(std::string strBtn);
+  void ShowMenu(const std::string& strBtn);
   /// Closes the open screen, waits for it where it has a way out, then opens the named one.
   Routine ShowMenuButton(std::string strBtn);
   void HideMenuRevAnim(std::string_view strBtn);

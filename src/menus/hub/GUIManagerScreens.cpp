@@ -65,7 +65,7 @@ void GUIManager::HideMenuRevAnim(std::string_view strBtn) {
   if (strBtn == "setting") HideSettings();
 }
 
-void GUIManager::ShowMenu(std::string strBtn) {
+void GUIManager::ShowMenu(const std::string& strBtn) {
   if (strBtn == "map") {
     SetShown(mapGui, true);
     SetShown(mapGuiWorld, true);

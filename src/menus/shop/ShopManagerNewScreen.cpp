@@ -128,10 +128,10 @@ void ShopManagerNew::populateScrollView(int count) {
     }
   }
   tutorialStateAnimators.resize(kTutorialStates);
-  if (scrollItems.size() > 0) tutorialStateAnimators[0] = scrollItems[0]->pulse;
+  if (!scrollItems.empty()) tutorialStateAnimators[0] = scrollItems[0]->pulse;
   if (scrollItems.size() > 1) tutorialStateAnimators[2] = scrollItems[1]->pulse;
   tutorialStateArrows.resize(tutorialStateAnimators.size());
-  if (scrollItems.size() > 0 && !tutorialStateArrows[0])
+  if (!scrollItems.empty() && !tutorialStateArrows[0])
     tutorialStateArrows[0] = scrollItems[0]->hint;
   if (scrollItems.size() > 1 && !tutorialStateArrows[2])
     tutorialStateArrows[2] = scrollItems[1]->hint;

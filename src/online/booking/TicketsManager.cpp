@@ -27,10 +27,10 @@ void Offer(Dropdown& dropdown, const std::vector<Item>& items, std::string Item:
 
 void TicketsManager::Listen(Event<std::string>& complete, Event<std::string>& failed,
                             const RequestId& awaited, Reply onReply, Failure onFailure) {
-  complete.Add(*this, [this, &awaited, onReply](std::string body) {
+  complete.Add(*this, [this, &awaited, onReply](const std::string& body) {
     if (WebClient::Answering(awaited)) (this->*onReply)(body);
   });
-  failed.Add(*this, [this, &awaited, onFailure](std::string /*error*/) {
+  failed.Add(*this, [this, &awaited, onFailure](const std::string& /*error*/) {
     if (onFailure && WebClient::Answering(awaited)) (this->*onFailure)();
   });
 }

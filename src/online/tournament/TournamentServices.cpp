@@ -81,13 +81,15 @@ RequestId TournamentServices::UpdateUser(std::string userID, std::string tournam
 
 RequestId TournamentServices::GetScores(std::string userID, std::string tournamentID, int fetchSize,
                                         std::string sortBy) {
-  return Send({RankingRequest(userID, tournamentID, fetchSize, sortBy, "GETSCORES URL"),
+  return Send({RankingRequest(std::move(userID), std::move(tournamentID), fetchSize,
+                              std::move(sortBy), "GETSCORES URL"),
                getScoresComplete, getScoresFailed, "GetScoresForTournament RESPONCE = "});
 }
 
 RequestId TournamentServices::GetScoresDummy(std::string userID, std::string tournamentID,
                                              int fetchSize, std::string sortBy) {
-  return Send({RankingRequest(userID, tournamentID, fetchSize, sortBy, "GETSCORESDummy URL"),
+  return Send({RankingRequest(std::move(userID), std::move(tournamentID), fetchSize,
+                              std::move(sortBy), "GETSCORESDummy URL"),
                getScoresDummyComplete, getScoresDummyFailed,
                "GetScoresDummyForTournament RESPONCE = "});
 }

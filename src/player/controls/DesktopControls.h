@@ -27,7 +27,7 @@ class DesktopControls final : public RigPart {
  private:
   /// A mouse button, and the button of the HUD that it is holding down.
   struct Hold {
-    Key key;
+    Key key{};
     Handle<Button> held;
     float pressedAt = 0.0f;
   };
