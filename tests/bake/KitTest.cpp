@@ -16,9 +16,9 @@ namespace {
 TEST(Kit, ShapesAreClosedAndFaceOutward) {
   const std::vector<Vec2> notched{{0, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}};
   const struct {
-    const char* name;
+    const char* name = "";
     Mesh mesh;
-    float volume;
+    float volume = 0.0f;
   } cases[] = {
       {"box", Box({1, 2, 3}), 6.0f},
       {"bevelled box", Box(kOne, 0.1f), 0.945f},
@@ -56,9 +56,9 @@ TEST(Kit, NoiseForTexturesTiles) {
 // Pictures are packed by the baker's own writer: any slip in a filter or a checksum shows here.
 TEST(Kit, PicturesReadBackAsTheyWereDrawn) {
   const struct {
-    const char* name;
+    const char* name = "";
     Image image;
-    int channels;
+    int channels = 0;
   } cases[] = {
       {"opaque grain",
        Image(37, 19,
@@ -77,7 +77,7 @@ TEST(Kit, PicturesReadBackAsTheyWereDrawn) {
   };
   const auto folder = std::filesystem::temp_directory_path() / "bake-kit-pictures";
   for (const auto& [name, image, channels] : cases) {
-    RunRecipe(Recipe("Picture", [&] { image.Save("Picture"); }), folder.string());
+    RunRecipe(Recipe("Picture", [&picture = image] { picture.Save("Picture"); }), folder.string());
     int width = 0;
     int height = 0;
     int stored = 0;
@@ -92,7 +92,7 @@ TEST(Kit, PicturesReadBackAsTheyWereDrawn) {
         const Color c = image.At(x, y);
         const float drawn[] = {c.r, c.g, c.b, c.a};
         for (int i = 0; i < 4; ++i) {
-          const int expected = static_cast<int>(Clamp01(drawn[i]) * 255.0f + 0.5f);
+          const auto expected = std::lround(Clamp01(drawn[i]) * 255.0f);
           wrong += read[(y * width + x) * 4 + i] != expected;
         }
       }

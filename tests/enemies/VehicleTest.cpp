@@ -22,6 +22,7 @@ const std::vector<Vec3> kCircuit{
 
 std::vector<Vec3> WindingRoad(int points) {
   std::vector<Vec3> road;
+  road.reserve(points);
   for (int i = 0; i < points; ++i)
     road.emplace_back(10.0f * i - 60.0f, 0.0f, 30.0f + 4.0f * (i % 2));
   return road;

@@ -13,6 +13,12 @@ namespace {
 
 /// Talks to a real server on the loopback interface.
 class HttpTest : public EngineTest {
+ public:
+  ~HttpTest() override {
+    server_.stop();
+    thread_.join();
+  }
+
  protected:
   HttpTest() {
     using httplib::Request, httplib::Response;
@@ -28,10 +34,6 @@ class HttpTest : public EngineTest {
     base = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::yield();
-  }
-  ~HttpTest() override {
-    server_.stop();
-    thread_.join();
   }
 
   http::Response Fetch(http::Request request) {

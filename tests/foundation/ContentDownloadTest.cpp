@@ -51,19 +51,20 @@ TEST(BundleTest, HashesAreThirtyTwoHexDigits) {
 
 /// The map's download of a mission against the local content service.
 class ContentDownloadTest : public EngineTest {
+ public:
+  // The tests' own handlers capture their locals, and the events outlive them.
+  ~ContentDownloadTest() override {
+    AssetBundleDownloader::downloadProgress.Clear();
+    LoadLocalGame::loadLocalComplete.Clear();
+    LoadLocalGame::loadLocalFailed.Clear();
+  }
+
  protected:
   ContentDownloadTest() : server_(localServices::Server::Options{}) {
     for (const auto& [key, value] : server_.Settings()) settings::Set(key, value);
     Open([] {});
     screen = scene::Create("Map").Add<ZAV_DownloadingScreen>();
     GameState::GetInstance().currentMission = k_JungleNight_First;
-  }
-
-  // The tests' own handlers capture their locals, and the events outlive them.
-  ~ContentDownloadTest() override {
-    AssetBundleDownloader::downloadProgress.Clear();
-    LoadLocalGame::loadLocalComplete.Clear();
-    LoadLocalGame::loadLocalFailed.Clear();
   }
 
   /// Replies take real time.

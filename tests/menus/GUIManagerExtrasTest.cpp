@@ -114,11 +114,10 @@ TEST_F(GUIManagerExtrasTest, SharingAndTheStoresOpenTheAddressesOfTheSettings) {
   ASSERT_TRUE(hand.Tap("QuitDialog/Game2"));
   device::SetPlatform(device::Platform::Ios);
   ASSERT_TRUE(hand.Tap("QuitDialog/Game2"));  // The promoted games are not offered there.
+  const std::string shared = "https%3A%2F%2Fstore.example%2Fandroid%3Fid%3Dmeadows";
   const std::vector<std::string> expected = {
-      "https://friends.example/sharer/sharer.php?u="
-      "https%3A%2F%2Fstore.example%2Fandroid%3Fid%3Dmeadows",
-      "https://posts.example/share?text=Korvanth&url="
-      "https%3A%2F%2Fstore.example%2Fandroid%3Fid%3Dmeadows",
+      "https://friends.example/sharer/sharer.php?u=" + shared,
+      "https://posts.example/share?text=Korvanth&url=" + shared,
       "https://store.example/rate",
       "https://store.example/android?id=meadows",
       "https://store.example/maker",

@@ -122,9 +122,10 @@ TEST_F(BookingFlowTest, AHoldThatOutlivesAReturnToTheSeatsGoesNoFurther) {
   ChooseSeats(1);
   int held = 0;
   int placed = 0;
-  TicketsApi::getHoldSeatsComplete.Add(*TicketsManager::instance, [&](std::string) { ++held; });
+  TicketsApi::getHoldSeatsComplete.Add(*TicketsManager::instance,
+                                       [&](const std::string&) { ++held; });
   TicketsApi::postPlaceInitialOrderComplete.Add(*TicketsManager::instance,
-                                                [&](std::string) { ++placed; });
+                                                [&](const std::string&) { ++placed; });
   ASSERT_TRUE(hand.Tap("SeatPage/Proceed"));
   ASSERT_TRUE(hand.Tap("OrderPage/Previous"));
   ASSERT_TRUE(Until([&] { return held == 1; }));

@@ -101,6 +101,7 @@ std::string SeatsReply(std::string_view plan, std::string_view seats = R"([
 
 std::vector<Status> Statuses(const std::vector<BookingInterface::SeatData>& row) {
   std::vector<Status> statuses;
+  statuses.reserve(row.size());
   for (const auto& cell : row) statuses.push_back(cell.inGameSeatStatus);
   return statuses;
 }

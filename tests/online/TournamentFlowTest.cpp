@@ -63,7 +63,7 @@ class TournamentFlowTest : public MenuTest {
     stats.totalTimePlayedCurrentLevel = 90.0f;
     int answered = 0;
     TournamentServices::pushScoresComplete.Add(*GUIManagerInGame::instance,
-                                               [&](std::string) { ++answered; });
+                                               [&](const std::string&) { ++answered; });
     stats.TournamentSaveStats();
     ASSERT_TRUE(Until([&] { return answered == 1; }));
     mission.Destroy();

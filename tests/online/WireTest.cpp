@@ -84,7 +84,7 @@ class WireTest : public EngineTest {
   }
 
   static std::string Uuid() {
-    const std::string uuid = device::UniqueId();
+    std::string uuid = device::UniqueId();
     // Then it stands in a query as it is.
     EXPECT_TRUE(std::regex_match(uuid, std::regex("[A-Za-z0-9._~-]+"))) << uuid;
     return uuid;
@@ -284,9 +284,9 @@ TEST_F(WireTest, TheLeaderboardPushCarriesTheModesTotalsInPureAscii) {
 TEST_F(WireTest, AFailedBookingStepIsLoggedWithoutItsAddressOrToken) {
   recorder.Answer(Recorder::Reply(500, R"({"data":{"STATUS":"SUCCESS"}})"));
   std::vector<std::string> failures;
-  TicketsApi::getHoldSeatsFailed.Add([&](std::string error) { failures.push_back(error); });
+  TicketsApi::getHoldSeatsFailed.Add([&](const std::string& error) { failures.push_back(error); });
   bool completed = false;
-  TicketsApi::getHoldSeatsComplete.Add([&](std::string) { completed = true; });
+  TicketsApi::getHoldSeatsComplete.Add([&](const std::string&) { completed = true; });
   Capture([] { TicketsApi::Api().GetHoldSeats({.seats = "A-1"}); });
   ASSERT_TRUE(Until([&] { return !failures.empty(); }));
   ASSERT_EQ(failures.size(), 1u);

@@ -84,7 +84,7 @@ TEST_F(PickupTest, BoxesGiveOnlyWhatIsLacking) {
   });
   const auto visit = [&](Key there, Key back) {
     Hold(there, 0.7f);
-    const std::string toast = Toast();
+    std::string toast = Toast();
     Hold(back, 0.7f);
     StepFor(2.0f);
     return toast;
@@ -145,7 +145,7 @@ TEST_F(FeedbackTest, IndicatorsLightTheSectorOfTheirAngleForAWhile) {
     Open([&] {
       Object& ring = scene::Create("Ring");
       auto& effects = ring.Add<CanvasBloodEffects>();
-      for (int i = 0; i < c.count; ++i) effects.fireIndicators.push_back(ring.AddChild("Mark"));
+      for (int i = 0; i < c.count; ++i) effects.fireIndicators.emplace_back(ring.AddChild("Mark"));
     });
     CanvasBloodEffects::instance->EnableIndicator(c.angle);
     for (const auto& [wait, lit] : {std::pair(1.9f, c.lit), std::pair(0.2f, -1)}) {

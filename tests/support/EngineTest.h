@@ -14,11 +14,13 @@ namespace engine {
 /// Runs the real engine with no window and no speakers, on an empty data folder, a fixed seed and
 /// a fixed calendar. Any logged error that the test does not take fails it.
 class EngineTest : public ::testing::Test {
+ public:
+  ~EngineTest() override;
+
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
 
   EngineTest();
-  ~EngineTest() override;
 
   /// Loads a scene now; its components are awake and started on return.
   void Open(scene::Builder builder);

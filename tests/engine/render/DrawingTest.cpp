@@ -43,7 +43,7 @@ class DrawingTest : public EngineTest {
     added.background = kBlue;
     return added;
   }
-  static MeshRenderer& AddQuad(Vec3 position, Material look, float side = 1.0f) {
+  static MeshRenderer& AddQuad(Vec3 position, const Material& look, float side = 1.0f) {
     return scene::Create("Quad", position).Add<MeshRenderer>(meshes::Quad(Vec2(side)), look);
   }
   /// The colour drawn where the camera sees that point.

@@ -28,6 +28,7 @@ TEST_F(TextTest, EveryScriptOfTheGameHasGlyphs) {
 TEST_F(TextTest, ArabicIsJoinedAndRunsLeftwardsAroundItsNumbers) {
   const auto glyphs = GlyphsOf("ممم 12");
   std::vector<int> order;
+  order.reserve(glyphs.size());
   for (const auto& placed : glyphs) order.push_back(placed.glyph.character);
   ASSERT_EQ(order, (std::vector{4, 5, 3, 2, 1, 0}));
   EXPECT_NE(glyphs[3].glyph.index, glyphs[4].glyph.index);
