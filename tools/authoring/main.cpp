@@ -41,7 +41,7 @@ bool ExportWaves(Session& session, int mission) {
   int number = 0;
   for (const Value& wave : waves.items()) {
     Object& waveObject = holder.AddChild(fmt::format("Wave{}", number++));
-    tool.inGameEnemyWaves.push_back(waveObject);
+    tool.inGameEnemyWaves.emplace_back(waveObject);
     for (const Value& entry : wave.items()) {
       Object* enemy = controller->SpawnEnemy(entry);
       if (!enemy) continue;
@@ -108,15 +108,13 @@ void AddLocalization(CLI::App& app) {
 
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  CLI::App app("The authors' exports of Iron Meadows. Each writes its file atomically.");
-  app.require_subcommand(1);
-  AddWaves(app);
-  AddLocalization(app);
   try {
-    app.parse(argc, argv);
+    CLI::App app("The authors' exports of Iron Meadows. Each writes its file atomically.");
+    app.require_subcommand(1);
+    AddWaves(app);
+    AddLocalization(app);
+    CLI11_PARSE(app, argc, argv);
     return 0;
-  } catch (const CLI::ParseError& error) {
-    return app.exit(error);
   } catch (const std::exception& error) {
     fmt::print(stderr, "authoring: {}\n", error.what());
     return 1;

@@ -24,9 +24,8 @@ class ScratchSession {
   tools::TemporaryFolder folder_{"contact-sheet"};
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+/// The whole run; main only reports what it throws.
+int Run(int argc, char** argv) {
   sheets::Request request;
   bool low = false;
   CLI::App parser("Draws the baked art with the game's renderer.", "contact-sheet");
@@ -51,15 +50,23 @@ int main(int argc, char** argv) {
   place->add_option("--time", request.timedFrames, "Time this many frames of each pose");
   CLI11_PARSE(parser, argc, argv);
 
-  try {
+  {
     const ScratchSession session;
     render::SetQuality(low ? render::kLowQuality : render::kHighQuality);
     if (*models) sheets::ShootModels(request);
     if (*clips) sheets::ShootClips(request);
     if (*place) sheets::ShootPlace(request);
+  }
+  return log::ErrorCount() == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
   } catch (const std::exception& error) {
     fmt::print(stderr, "contact-sheet: {}\n", error.what());
     return 1;
   }
-  return log::ErrorCount() == 0 ? 0 : 1;
 }

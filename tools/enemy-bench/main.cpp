@@ -153,39 +153,44 @@ std::vector<int> ParseCounts(const std::string& text) {
 }  // namespace game
 
 int main(int argc, char** argv) {
-  float seconds = 20.0f;
-  std::vector<int> counts{0, 10, 20, 30, 60};
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string option = argv[i];
-    if (option == "--seconds") {
-      seconds = std::stof(argv[i + 1]);
-    } else if (option == "--counts") {
-      counts = game::ParseCounts(argv[i + 1]);
-    } else {
-      fmt::print(stderr, "usage: enemy-bench [--seconds S] [--counts 0,10,20,30]\n");
-      return 2;
+  try {
+    float seconds = 20.0f;
+    std::vector<int> counts{0, 10, 20, 30, 60};
+    for (int i = 1; i + 1 < argc; i += 2) {
+      const std::string option = argv[i];
+      if (option == "--seconds") {
+        seconds = std::stof(argv[i + 1]);
+      } else if (option == "--counts") {
+        counts = game::ParseCounts(argv[i + 1]);
+      } else {
+        fmt::print(stderr, "usage: enemy-bench [--seconds S] [--counts 0,10,20,30]\n");
+        return 2;
+      }
     }
-  }
-  for (const int soldiers : counts) {
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child < 0) return 1;
-    if (child == 0) {
-      const game::Result result = game::Run(soldiers, seconds);
-      fmt::print(
-          R"({{"soldiers":{},"alive":{},"closest_m":{:.2f},"shooters":{},"tracers":{},"harm":{:.0f},)"
-          R"("frames":{},)"
-          R"("ms_mean":{:.3f},"ms_median":{:.3f},"ms_p99":{:.3f}}})"
-          "\n",
-          result.soldiers, result.alive, result.closest, result.shooters, result.tracers,
-          result.harm, result.frames.size(), tools::Mean(result.frames),
-          tools::Percentile(result.frames, 0.5), tools::Percentile(result.frames, 0.99));
+    for (const int soldiers : counts) {
       std::fflush(stdout);
-      std::_Exit(0);
+      const pid_t child = fork();
+      if (child < 0) return 1;
+      if (child == 0) {
+        const game::Result result = game::Run(soldiers, seconds);
+        fmt::print(
+            R"({{"soldiers":{},"alive":{},"closest_m":{:.2f},"shooters":{},"tracers":{},"harm":{:.0f},)"
+            R"("frames":{},)"
+            R"("ms_mean":{:.3f},"ms_median":{:.3f},"ms_p99":{:.3f}}})"
+            "\n",
+            result.soldiers, result.alive, result.closest, result.shooters, result.tracers,
+            result.harm, result.frames.size(), tools::Mean(result.frames),
+            tools::Percentile(result.frames, 0.5), tools::Percentile(result.frames, 0.99));
+        std::fflush(stdout);
+        std::_Exit(0);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "enemy-bench: {}\n", error.what());
+    return 1;
   }
-  return 0;
 }

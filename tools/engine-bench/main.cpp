@@ -93,7 +93,7 @@ std::vector<Vec3> WalkableSpots(int count) {
   if (ground.empty()) return spots;
   for (int i = 0; i < count; ++i) {
     const int triangle = random::Range(0, static_cast<int>(ground.size() / 3));
-    spots.push_back(ground[3 * triangle]);
+    spots.push_back(ground[std::size_t{3} * triangle]);
   }
   return spots;
 }
@@ -131,6 +131,7 @@ void Populate(const Options& options) {
   // Objects hang below a few dozen parents, as the parts of a level do.
   constexpr int kGroups = 40;
   std::vector<Object*> groups;
+  groups.reserve(kGroups);
   for (int i = 0; i < kGroups; ++i) {
     groups.push_back(&scene::Create(fmt::format("Group{}", i), spots[i % spots.size()]));
   }
@@ -151,17 +152,17 @@ void Populate(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  CLI::App parser("Times the engine's frame without drawing", "engine-bench");
-  parser.add_option("--place", options.place, "A level's model");
-  parser.add_option("--person", options.person, "The walkers' model");
-  parser.add_option("--objects", options.objects);
-  parser.add_option("--agents", options.agents);
-  parser.add_option("--rays", options.rays, "Rays cast each frame");
-  parser.add_option("--seconds", options.seconds, "Measured game time");
-  CLI11_PARSE(parser, argc, argv);
-
   try {
+    Options options;
+    CLI::App parser("Times the engine's frame without drawing", "engine-bench");
+    parser.add_option("--place", options.place, "A level's model");
+    parser.add_option("--person", options.person, "The walkers' model");
+    parser.add_option("--objects", options.objects);
+    parser.add_option("--agents", options.agents);
+    parser.add_option("--rays", options.rays, "Rays cast each frame");
+    parser.add_option("--seconds", options.seconds, "Measured game time");
+    CLI11_PARSE(parser, argc, argv);
+
     const tools::TemporaryFolder data("engine-bench");
     log::SetPrintLevel(log::Level::Error);
     runtime::Start({.dataFolder = data.path()});

@@ -3,12 +3,12 @@
 // succeed (or the one it was making) whole. The last line is JSON.
 
 #include <fmt/core.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -30,7 +30,7 @@ std::string KeyName(int i) { return fmt::format("key{}", i); }
 
 /// Every flush writes them all from the same count, so a torn flush shows as a mismatch.
 std::string Filler(long long count, int i) {
-  return std::string(static_cast<std::size_t>(64 + (count * 7 + i * 13) % 900), 'a' + i % 26) +
+  return std::string(static_cast<std::size_t>(64 + (count * 7 + i * 13LL) % 900), 'a' + i % 26) +
          std::to_string(count);
 }
 
@@ -85,9 +85,8 @@ long long Check(const std::string& folder, std::string& why) {
   return why.empty() ? count : -1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+/// The whole run; main only reports what it throws.
+int Run(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   CLI::App app("Kills a process while it saves the preferences, and checks the store each time.");
   int rounds = 200;
@@ -152,4 +151,15 @@ int main(int argc, char** argv) {
              "\n",
              round, flushes, last, passed ? "pass" : why);
   return passed ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "kill-while-saving: {}\n", error.what());
+    return 1;
+  }
 }

@@ -80,7 +80,7 @@ Answer HoldReply(Value data) { return Value::Dictionary({{"data", std::move(data
 }  // namespace
 
 void BookingService::AddRoutes(Routes& routes) {
-  const auto guarded = [this](std::function<Answer(const Call&)> handler) {
+  const auto guarded = [this](const std::function<Answer(const Call&)>& handler) {
     return [this, handler](const Call& call) {
       return call["authenticationToken"] == token ? handler(call) : Answer(401, "Bad token");
     };

@@ -9,7 +9,7 @@ namespace localServices {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
-constexpr std::size_t kLargestBody = 64 * 1024;
+constexpr std::size_t kLargestBody = std::size_t{64} * 1024;
 
 Call CallOf(const httplib::Request& request) {
   Call call{{request.params.begin(), request.params.end()}, {}, request.body};
@@ -33,7 +33,7 @@ Server::Server(const Options& options)
     const Answer answer =
         route == routes_.end() ? Answer(404, "No such operation") : route->second(CallOf(request));
     response.status = answer.status;
-    response.set_content(answer.body, answer.type.c_str());
+    response.set_content(answer.body, answer.type);
   };
   http_->Get(".*", serve).Post(".*", serve);
   // An open connection would keep the server from stopping.

@@ -64,8 +64,8 @@ void TournamentService::AddRoutes(Routes& routes) {
                                            {"updateUserInfo", &Self::UpdateContact},
                                            {"pushStats", &Self::Push},
                                            {"getResults", &Self::Results}}) {
-    routes[fmt::format("GET /krvntws/ws/{}", operation)] = [this, handler](const Call& call) {
-      return Signed(call) ? (this->*handler)(call) : Answer(401, "Bad token");
+    routes[fmt::format("GET /krvntws/ws/{}", operation)] = [this, run = handler](const Call& call) {
+      return Signed(call) ? (this->*run)(call) : Answer(401, "Bad token");
     };
   }
   routes["GET /tournament.png"] = [picture =

@@ -2,7 +2,8 @@
 
 namespace bake::effects {
 
-Recipe Sprite(const std::string& name, int width, int height, Shader shader, const char* where) {
+Recipe Sprite(const std::string& name, int width, int height, const Shader& shader,
+              const char* where) {
   const std::string path = "Effects/" + name;
   const auto shade = [shader](Vec2 uv) {
     const Vec2 p = uv * 2.0f - 1.0f;

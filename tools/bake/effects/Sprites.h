@@ -10,7 +10,7 @@ namespace bake::effects {
 using Shader = std::function<Color(Vec2 p)>;
 
 /// The recipe for "Effects/" + name. The picture's border is faded out, so no quad ever shows.
-Recipe Sprite(const std::string& name, int width, int height, Shader shader,
+Recipe Sprite(const std::string& name, int width, int height, const Shader& shader,
               const char* where = __builtin_FILE());
 
 /// From nothing through red and yellow to white, as `heat` goes from 0 to 1.

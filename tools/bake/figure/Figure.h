@@ -74,8 +74,8 @@ struct Corner {
 
 struct Triangle {
   std::array<Corner, 3> corners;
-  const Solid* solid;
-  bool bevel;
+  const Solid* solid = nullptr;
+  bool bevel = false;
 };
 
 /// Triangulates the figure and lays it out, without overlaps, on a texture of that size.

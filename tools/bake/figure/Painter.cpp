@@ -18,7 +18,7 @@ class DepthMap {
   DepthMap(const std::vector<const Triangle*>& triangles, const Bounds& bounds, Vec3 toLight)
       : center_(bounds.center()),
         scale_(kDepthMapSize / Length(bounds.size())),
-        depths_(kDepthMapSize * kDepthMapSize, -kInfinity) {
+        depths_(std::size_t{kDepthMapSize} * kDepthMapSize, -kInfinity) {
     axes_ = {Normalized(Cross(toLight, kUp)), kZero, toLight};
     axes_[1] = Cross(axes_[0], toLight);
     for (const Triangle* triangle : triangles) {
@@ -157,7 +157,7 @@ Color Posterized(Color color) {
 
 Painter::Painter(const Figure& figure, const std::vector<Triangle>& triangles, int width,
                  int height)
-    : width_(width), height_(height), texels_(width * height) {
+    : width_(width), height_(height), texels_(static_cast<std::size_t>(width) * height) {
   std::map<int, std::vector<const Triangle*>> groups;
   const Vec2 size(width, height);
   for (const Triangle& triangle : triangles) {

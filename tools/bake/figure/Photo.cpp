@@ -23,7 +23,7 @@ Color Lit(Color color, Vec3 normal) {
 Image Photograph(const std::vector<Triangle>& triangles, const Image& texture, const Frame& camera,
                  float fieldOfView, int width, int height) {
   Image image(width * kOversampling, height * kOversampling);
-  std::vector<float> nearness(image.width() * image.height(), 0.0f);
+  std::vector<float> nearness(static_cast<std::size_t>(image.width()) * image.height(), 0.0f);
   const Frame view = camera.Inverted();
   const Vec2 middle = Vec2(image.width(), image.height()) / 2.0f;
   const float focal = middle.y / std::tan(fieldOfView / 2.0f * kDegToRad);

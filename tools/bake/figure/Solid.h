@@ -88,9 +88,9 @@ struct Solid {
 
 /// A level slice of a body: a rounded rectangle about (x, y, z).
 struct Slice {
-  float y;
-  float halfWidth;
-  float halfDepth;
+  float y = 0.0f;
+  float halfWidth = 0.0f;
+  float halfDepth = 0.0f;
   float z = 0.0f;
   float x = 0.0f;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -32,7 +33,10 @@ bool Parse(const std::vector<std::string>& words, Options& options) {
     if (words[i] == "--out" && hasValue) {
       options.out = words[++i];
     } else if (words[i] == "--jobs" && hasValue) {
-      options.jobs = std::atoi(words[++i].c_str());
+      const std::string& count = words[++i];
+      const char* end = count.data() + count.size();
+      const auto read = std::from_chars(count.data(), end, options.jobs);
+      if (read.ec != std::errc() || read.ptr != end || options.jobs < 1) return false;
     } else if (words[i] == "--force") {
       options.force = true;
     } else if (words[i] == "--list") {

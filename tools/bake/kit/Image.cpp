@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -204,7 +205,7 @@ std::vector<std::uint8_t> Image::Bytes(int channels) const {
   for (const Color pixel : pixels_) {
     const float values[] = {pixel.r, pixel.g, pixel.b, pixel.a};
     for (int i = 0; i < channels; ++i) {
-      bytes.push_back(static_cast<std::uint8_t>(Clamp01(values[i]) * 255.0f + 0.5f));
+      bytes.push_back(static_cast<std::uint8_t>(std::lround(Clamp01(values[i]) * 255.0f)));
     }
   }
   return bytes;

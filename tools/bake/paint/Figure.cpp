@@ -95,15 +95,15 @@ Figure Figure::Around(int count, Vec2 about) const {
   return all;
 }
 
-Figure operator|(Figure a, Figure b) {
+Figure operator|(const Figure& a, const Figure& b) {
   return {[=](Vec2 p) { return std::min(a.distance(p), b.distance(p)); }};
 }
 
-Figure operator&(Figure a, Figure b) {
+Figure operator&(const Figure& a, const Figure& b) {
   return {[=](Vec2 p) { return std::max(a.distance(p), b.distance(p)); }};
 }
 
-Figure operator-(Figure a, Figure b) {
+Figure operator-(const Figure& a, const Figure& b) {
   return {[=](Vec2 p) { return std::max(a.distance(p), -b.distance(p)); }};
 }
 
@@ -122,7 +122,7 @@ Figure Rectangle(Vec2 min, Vec2 max, float cornerRadius) {
 
 Figure Polygon(std::vector<Vec2> corners) { return Outlined({std::move(corners)}); }
 
-Figure Polyline(std::vector<Vec2> points, float width) {
+Figure Polyline(const std::vector<Vec2>& points, float width) {
   return {[=](Vec2 p) {
     float nearest = kInfinity;
     for (std::size_t i = 1; i < points.size(); ++i) {
@@ -140,6 +140,7 @@ Figure Wedge(Vec2 tip, float fromDegrees, float toDegrees) {
 
 Figure Star(Vec2 center, int points, float outerRadius, float innerRadius) {
   std::vector<Vec2> corners;
+  corners.reserve(static_cast<std::size_t>(points) * 2);
   for (int i = 0; i < 2 * points; ++i) {
     corners.push_back(Polar(center, i % 2 == 0 ? outerRadius : innerRadius, 180.0f * i / points));
   }

@@ -24,15 +24,15 @@ struct Figure {
   Figure Around(int count, Vec2 about) const;
 };
 
-Figure operator|(Figure a, Figure b);
-Figure operator&(Figure a, Figure b);
-Figure operator-(Figure a, Figure b);
+Figure operator|(const Figure& a, const Figure& b);
+Figure operator&(const Figure& a, const Figure& b);
+Figure operator-(const Figure& a, const Figure& b);
 
 Figure Circle(Vec2 center, float radius);
 Figure Rectangle(Vec2 min, Vec2 max, float cornerRadius = 0.0f);
 Figure Polygon(std::vector<Vec2> corners);
 /// With round ends and joints.
-Figure Polyline(std::vector<Vec2> points, float width);
+Figure Polyline(const std::vector<Vec2>& points, float width);
 /// The part of the plane between two angles, less than half a turn apart.
 Figure Wedge(Vec2 tip, float fromDegrees, float toDegrees);
 Figure Star(Vec2 center, int points, float outerRadius, float innerRadius);

@@ -9,11 +9,11 @@ namespace bake::people {
 
 /// One kind of person. Kinds differ in colour and outline, to be told apart from far away.
 struct Character {
-  const char* name;
-  Role role;
+  const char* name = "";
+  Role role{};
   Physique physique;
-  void (*dress)(Tailor&);
-  void (*equip)(Figure&);  ///< May be null.
+  void (*dress)(Tailor&) = nullptr;
+  void (*equip)(Figure&) = nullptr;  ///< May be null.
 };
 
 std::span<const Character> Cast();

@@ -160,13 +160,17 @@ class Repertoire {
  private:
   using Script = std::function<Stance(float)>;
 
-  void Add(const char* name, float seconds, bool loop, Script script) {
+  void Add(const char* name, float seconds, bool loop, const Script& script) {
     figure_.motions.push_back({name, seconds, loop, [&figure = figure_, script](float t) {
                                  return Solve(figure, script(t));
                                }});
   }
-  void Loop(const char* name, float seconds, Script script) { Add(name, seconds, true, script); }
-  void Once(const char* name, float seconds, Script script) { Add(name, seconds, false, script); }
+  void Loop(const char* name, float seconds, const Script& script) {
+    Add(name, seconds, true, script);
+  }
+  void Once(const char* name, float seconds, const Script& script) {
+    Add(name, seconds, false, script);
+  }
 
   void AddGait(const char* name, Gait gait, float effort) {
     Loop(name, gait.seconds, [=, role = role_](float t) {
@@ -184,7 +188,7 @@ class Repertoire {
     });
   }
 
-  void AddAim(const char* aim, const char* fire, Stance legs, float pitch) {
+  void AddAim(const char* aim, const char* fire, const Stance& legs, float pitch) {
     const Role role = role_;
     const bool single = role == Role::Sniper;
     Loop(aim, 2.0f, [=](float t) { return Aiming(legs, role, pitch + 0.6f * Wave(t), 0.0f); });

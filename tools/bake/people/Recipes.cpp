@@ -20,7 +20,7 @@ const std::vector<Recipe> kRecipes = [] {
   std::vector<Recipe> recipes;
   for (const Character& character : Cast()) {
     const std::string path = std::string("People/") + character.name;
-    recipes.push_back(Recipe(path, [&character, path] { BakePerson(character, path); }));
+    recipes.emplace_back(path, [&character, path] { BakePerson(character, path); });
   }
   return recipes;
 }();

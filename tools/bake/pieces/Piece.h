@@ -22,7 +22,7 @@ struct Piece {
   struct Part {
     Mesh mesh;
     Finish finish;
-    Form form;
+    Form form = Form::Always;
   };
   struct Obstacle {
     Mesh mesh;

@@ -250,7 +250,7 @@ void SaveVehicle(Vehicle vehicle, const std::string& path) {
   const Chassis car = Build(vehicle);
   Model model = car.body.ToModel();
   model.BakeOcclusion(0.6f, 0.55f);
-  ForEachWheel(car, [&](std::string name, Mesh wheel, Vec3 hub) {
+  ForEachWheel(car, [&](std::string name, const Mesh& wheel, Vec3 hub) {
     model.AddNode(std::move(name), hub).Add(wheel, kSteel.material());
   });
   model.Save(path);
@@ -291,7 +291,7 @@ Piece Wreck(Vehicle vehicle) {
     });
     wreck.Near(part.mesh, kRust);
   }
-  ForEachWheel(car, [&](const std::string& name, Mesh, Vec3 hub) {
+  ForEachWheel(car, [&](const std::string& name, const Mesh&, Vec3 hub) {
     if (name == "WheelFL") return;
     wreck.Near(Rod(hub - kRight * 0.1f, hub + kRight * 0.1f, car.wheelRadius * 0.62f, 7), kRust);
   });

@@ -1,5 +1,7 @@
 #include "bake/sound/Signal.h"
 
+#include <cmath>
+
 #include "bake/kit/Noise.h"
 #include "bake/sound/WaveFile.h"
 
@@ -9,7 +11,7 @@ namespace {
 constexpr float kStep = 1.0f / Signal::kRate;
 
 std::size_t SamplesIn(float seconds) {
-  return static_cast<std::size_t>(seconds * Signal::kRate + 0.5f);
+  return static_cast<std::size_t>(std::lround(seconds * Signal::kRate));
 }
 
 Signal::Course Steady(float value) {
@@ -40,6 +42,7 @@ float Oscillate(Signal::Shape shape, float phase, float step) {
 
 void Write(const std::string& path, const std::vector<float>& samples, int channels, float gain) {
   std::vector<std::int16_t> scaled;
+  scaled.reserve(samples.size());
   for (const float sample : samples) scaled.push_back(RoundToInt(sample * gain * INT16_MAX));
   WriteWave(path, scaled, channels, Signal::kRate);
 }

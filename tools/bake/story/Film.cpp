@@ -6,6 +6,7 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -80,7 +81,8 @@ class Track {
 void CopyPicture(const Image& picture, AVFrame& frame) {
   const auto luma = [](Color c) { return Clamp01(0.299f * c.r + 0.587f * c.g + 0.114f * c.b); };
   const auto put = [&frame](int plane, int x, int y, float value) {
-    frame.data[plane][y * frame.linesize[plane] + x] = static_cast<std::uint8_t>(value + 0.5f);
+    frame.data[plane][y * frame.linesize[plane] + x] =
+        static_cast<std::uint8_t>(std::lround(value));
   };
   const Image half = picture.Reduced(2);
   for (int y = 0; y < frame.height; ++y) {

@@ -65,8 +65,8 @@ Vec2 Ridge::At(float x) const {
   const Vec2 along{x / wavelength, 0.37f};
   const float peaks =
       0.6f - 2.0f * std::abs(Noise(along, seed)) + 0.3f * Fractal(along * 4.0f, 4, seed);
-  return {x,
-          level + slope * (x - kWidth / 2) - relief * Lerp(Noise(along, seed), peaks, roughness)};
+  return {
+      x, level + slope * (x - kWidth * 0.5f) - relief * Lerp(Noise(along, seed), peaks, roughness)};
 }
 
 void Ridge::Paint(Image& image, Color crest, Color mist, float depth) const {

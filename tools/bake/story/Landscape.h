@@ -44,10 +44,10 @@ struct Sky {
 
 /// A line of hills, which sink into mist below their crest.
 struct Ridge {
-  float level;
-  float relief;  ///< How far the crest strays from its level.
-  float wavelength;
-  int seed;
+  float level = 0.0f;
+  float relief = 0.0f;  ///< How far the crest strays from its level.
+  float wavelength = 1.0f;
+  int seed = 0;
   float roughness = 0.0f;  ///< 0 is rolling meadow, 1 jagged rock.
   float slope = 0.0f;      ///< Downwards to the right.
 

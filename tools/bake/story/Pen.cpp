@@ -82,7 +82,7 @@ void Pen::Line(const std::vector<Vec2>& points, float radius) const {
 }
 
 void Pen::Blade(Vec2 root, Vec2 bend, Vec2 tip, float halfWidth) const {
-  std::vector<Vec2> outline(2 * (kCurveSteps + 1));
+  std::vector<Vec2> outline(std::size_t{2} * (kCurveSteps + 1));
   for (int i = 0; i <= kCurveSteps; ++i) {
     const float t = static_cast<float>(i) / kCurveSteps;
     const Vec2 a = Lerp(root, bend, t);

@@ -63,11 +63,11 @@ const Recipe kIcon("UI/Icon", [] {
 
 /// A line of hills across the backdrop, which is 200 units wide and 100 high.
 struct Ridge {
-  float level;
-  float relief;
-  float pineHeight;
+  float level = 0.0f;
+  float relief = 0.0f;
+  float pineHeight = 0.0f;
   Color color;
-  int seed;
+  int seed = 0;
 
   float At(float x) const { return level + relief * Fractal(Vec2{x * 0.018f, 0.5f}, 4, seed); }
 };
@@ -75,8 +75,8 @@ struct Ridge {
 Figure Pine(Vec2 foot, float height) {
   std::vector<Vec2> outline = {{0, -1}};
   for (int tier = 1; tier <= 5; ++tier) {
-    outline.push_back({0.05f * tier + 0.02f, -1 + 0.18f * tier});
-    outline.push_back({0.022f * tier, -1 + 0.17f * tier});
+    outline.emplace_back(0.05f * tier + 0.02f, -1 + 0.18f * tier);
+    outline.emplace_back(0.022f * tier, -1 + 0.17f * tier);
   }
   outline.insert(outline.end(), {{0.03f, -0.14f}, {0.03f, 0.3f}, {-0.01f, 0.3f}});
   return Polygon(std::move(outline)).Mirrored(0).Scaled(height, {}).Moved(foot);

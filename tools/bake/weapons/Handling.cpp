@@ -39,7 +39,7 @@ Pose Arrange(const Weapon& weapon, Moment moment) {
   return pose;
 }
 
-void Add(Weapon& weapon, const char* name, float seconds, Script script) {
+void Add(Weapon& weapon, const char* name, float seconds, const Script& script) {
   weapon.motions.push_back({name, seconds, false, [&weapon, script](float t) {
                               return Arrange(weapon, script(weapon, t));
                             }});

@@ -114,7 +114,7 @@ void BakeGun(const ShopGun& gun) {
 const std::vector<Recipe> kGuns = [] {
   std::vector<Recipe> recipes;
   for (const ShopGun& gun : kShopGuns) {
-    recipes.push_back(Recipe(std::string("Weapons/") + gun.name, [&gun] { BakeGun(gun); }));
+    recipes.emplace_back(std::string("Weapons/") + gun.name, [&gun] { BakeGun(gun); });
   }
   return recipes;
 }();

@@ -13,10 +13,10 @@ struct Sky {
   Color zenith;
   Color cloudLit;
   Color cloudShade;
-  float cover;  ///< From 0, clear, to 1, overcast.
+  float cover = 0.0f;  ///< From 0, clear, to 1, overcast.
   Color ridge;
-  float ridgeHeight;  ///< In degrees.
-  Color disc;         ///< Of the sun or moon; its alpha is the strength of the glare.
+  float ridgeHeight = 0.0f;  ///< In degrees.
+  Color disc;                ///< Of the sun or moon; its alpha is the strength of the glare.
   bool stars = false;
 };
 

@@ -20,7 +20,7 @@ void KeepOnlyFarForm(Piece& piece) {
 Place::Place(Terrain terrain) : terrain_(std::move(terrain)) {
   patches_ = terrain_->Triangulate();
   side_ = static_cast<int>(terrain_->size());
-  clearances_.assign(side_ * side_, kMostClearance);
+  clearances_.assign(static_cast<std::size_t>(side_) * side_, kMostClearance);
 }
 
 void Place::Keep(Piece piece, Vec3 position, Quat rotation, float scale) {

@@ -48,7 +48,7 @@ class Place {
   Place& Fence(const Path& path, float height = 8.0f);
   /// Keeps scattered things out.
   Place& Claim(const Area& area);
-  Place& Scatter(const Scattering& scattering);
+  Place& Scatter(const Scattering& how);
   /// A level sheet of water; shots splash on it, and people pass through.
   Place& Water(Vec2 centre, Vec2 size, float level, Color color);
   Place& Mark(std::string name, Vec2 point, float yaw = 0.0f);

@@ -40,7 +40,9 @@ void ForEachMiddle(int step, bool diagonal,
 }  // namespace
 
 Terrain::Terrain(float size, const std::function<float(Vec2)>& height, const Ground& ground)
-    : size_(size), heights_((kCells + 1) * (kCells + 1)), kinds_(kTexels * kTexels) {
+    : size_(size),
+      heights_(std::size_t{kCells + 1} * (kCells + 1)),
+      kinds_(std::size_t{kTexels} * kTexels) {
   Reshape([&](Vec2 point, float) { return height(point); });
   Paint([](Vec2) { return -kInfinity; }, ground);
 }
@@ -60,7 +62,7 @@ Terrain& Terrain::Flatten(const Area& area, float height, float bank) {
 
 Path Terrain::Grade(const std::vector<Vec3>& points, float width, float bank) {
   const std::vector<Vec3> curve = Spline(points, 6);
-  const Path path = OnMap(curve);
+  Path path = OnMap(curve);
   Reshape([&](Vec2 point, float old) {
     const Nearest nearest = NearestOn(path, point);
     const std::size_t i = std::min(static_cast<std::size_t>(nearest.along), curve.size() - 2);
@@ -116,7 +118,7 @@ Terrain& Terrain::Stain(const Area& area, Color color, float feather) {
 }
 
 Path Terrain::Road(const std::vector<Vec3>& points, float width, const Ground& ground) {
-  const Path path = Grade(points, width + 2.0f);
+  Path path = Grade(points, width + 2.0f);
   Paint(Strip(path, width), ground, 0.8f);
   const Area centre = Strip(path, 0.0f);
   Stain([&](Vec2 point) { return std::abs(centre(point) - kHalfTrack) - 0.22f; },

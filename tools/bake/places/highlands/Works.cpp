@@ -119,7 +119,8 @@ Piece Shelves(int seed) {
     Piece stock =
         pick < 0.6f ? Crate(Vec3(0.56f)) : Case({0.85f, 0.4f, 0.48f}, paint::kOlive, Sign::Bullets);
     stock.obstacles.clear();
-    shelves.Put(stock.NearOnly(), {i % 2 * 1.1f - 0.55f, 0.31f + i / 2 * 0.8f, 0},
+    const int shelf = i / 2;
+    shelves.Put(stock.NearOnly(), {i % 2 * 1.1f - 0.55f, 0.31f + shelf * 0.8f, 0},
                 pick * 16.0f - 8.0f);
   }
   return shelves.Block(Slab({2.4f, 2.1f, 0.7f}), kPlanks);

@@ -63,7 +63,8 @@ Piece WashingLine() {
 Piece PondLife() {
   Piece life;
   for (int i = 0; i < 16; ++i) {
-    const Quat round = Euler(0.0f, i * 13.0f + i / 4 * 47.0f, 0.0f);
+    const int cluster = i / 4;
+    const Quat round = Euler(0.0f, i * 13.0f + cluster * 47.0f, 0.0f);
     const Mesh pad = Lathe({{0.25f + 0.25f * Hash(i, 1), 0.03f}, {0, 0.04f}}, 6);
     life.Near(Mesh(pad).Move(round * kForward * (4.0f + 3.0f * Hash(i))).Tint(kMoss), kCanvas);
     life.Put(Tuft().Transform(kZero, round, {1.3f, 2.6f, 1.3f}),

@@ -62,8 +62,8 @@ float WallHeight(Vec2 point) {
 /// One line of a wall's profile: metres back from its foot, the share of its height, and the
 /// colour of the band below that line.
 struct Course {
-  float back;
-  float rise;
+  float back = 0.0f;
+  float rise = 0.0f;
   Color color;
 };
 

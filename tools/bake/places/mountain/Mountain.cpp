@@ -16,7 +16,7 @@ const Path kCraters = {{-63, -46}, {-51, -40}, {-60, -26}, {-66, -62}, {-39, -12
 Area ShapeLand(Terrain& land) {
   const Area gorge = Polygon(Outline());
   // Only the floor is reshaped: the rock behind the walls must keep its height.
-  const auto inGorge = [&](Area area) {
+  const auto inGorge = [&](const Area& area) {
     return [=](Vec2 point) { return gorge(point) > 4.0f ? kInfinity : area(point); };
   };
   land.Limit(gorge, 48.0f);

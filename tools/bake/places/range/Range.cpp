@@ -15,6 +15,7 @@ constexpr Ground kButt{"Sand", Color::Hex(0xC8A870), Color::Hex(0xB08E5C)};
 constexpr Ground kApron{"Slabs", Color::Hex(0xB4B0A0), Color::Hex(0xA4A090), "Stone"};
 
 constexpr int kLanes = 5;
+constexpr int kMiddleLane = kLanes / 2;
 constexpr float kLaneWidth = 4.0f;
 constexpr float kLaneLength = 44.0f;
 constexpr Color kTentGreen = Color::Hex(0x8C9868);
@@ -22,7 +23,7 @@ constexpr Color kTentGreen = Color::Hex(0x8C9868);
 const Path kBounds = {{-22, -26}, {-22, 2}, {-13, 4},  {-13, 45}, {13, 45},
                       {13, 4},    {22, 2},  {22, -26}, {-22, -26}};
 
-float LaneX(int lane) { return (lane - kLanes / 2) * kLaneWidth; }
+float LaneX(int lane) { return (lane - kMiddleLane) * kLaneWidth; }
 
 float Hills(Vec2 point) {
   const float out = Rectangle({0, 10}, {48, 80})(point);

@@ -226,6 +226,7 @@ Piece Log(float length) {
 
 std::vector<Piece> Several(int count, const std::function<Piece(int)>& make) {
   std::vector<Piece> pieces;
+  pieces.reserve(count);
   for (int seed = 0; seed < count; ++seed) pieces.push_back(make(seed));
   return pieces;
 }

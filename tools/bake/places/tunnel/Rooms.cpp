@@ -21,8 +21,9 @@ Piece PowderRack(int seed) {
   Piece rack;
   for (int i = 0; i < 4; ++i) {
     const float pick = Hash(i, seed);
+    const int layer = i / 2;
     rack.Put(Case({0.9f, 0.42f, 0.5f}, pick < 0.5f ? paint::kRed : paint::kOlive, Sign::Hazard),
-             {(i % 2 - 0.5f) * 1.0f, i / 2 * 0.44f, 0}, pick * 10.0f - 5.0f);
+             {(i % 2 - 0.5f) * 1.0f, layer * 0.44f, 0}, pick * 10.0f - 5.0f);
   }
   return rack;
 }
