@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -13,16 +12,6 @@
 #include "engine/platform/Device.h"
 
 namespace playtest {
-
-TemporaryFolder::TemporaryFolder()
-    : path_(std::filesystem::temp_directory_path() / "iron-meadows-playtest-XXXXXX") {
-  if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 Session::Session(const std::string& dataFolder, std::uint64_t seed, int daysLater,
                  Vec2 screenSize) {

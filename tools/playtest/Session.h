@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "common/TemporaryFolder.h"
 #include "engine/core/Calendar.h"
 #include "engine/ui/Hand.h"
 #include "foundation/Common.h"
@@ -12,18 +13,9 @@ namespace playtest {
 
 using namespace game;
 
-/// A folder that is removed with everything in it.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
+/// A scratch data folder for one run, removed with everything in it.
+struct TemporaryFolder : tools::TemporaryFolder {
+  TemporaryFolder() : tools::TemporaryFolder("iron-meadows-playtest") {}
 };
 
 /// Whether memory that nothing reaches any more was left behind, in a build with the address

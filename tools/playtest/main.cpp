@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <string_view>
 
 #include "playtest/bench/Bench.h"
 #include "playtest/campaign/Campaign.h"
@@ -75,9 +77,18 @@ void AddScreens(CLI::App& app) {
   command.add_option("--language", options.language, "As the language chooser names it");
   command.add_option("--size", size, "The screen, such as 1024x768 or 1680x720");
   command.callback([] {
+    // Both sides whole and positive, with nothing after them.
+    const auto side = [](std::string_view digits, int& value) {
+      const char* end = digits.data() + digits.size();
+      const auto read = std::from_chars(digits.data(), end, value);
+      return read.ec == std::errc() && read.ptr == end && value > 0;
+    };
+    const std::string_view text = size;
+    const std::size_t cross = text.find('x');
     int width = 0;
     int height = 0;
-    if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+    if (cross == std::string_view::npos || !side(text.substr(0, cross), width) ||
+        !side(text.substr(cross + 1), height)) {
       throw CLI::ValidationError("--size", "give it as WxH");
     }
     options.size = {static_cast<float>(width), static_cast<float>(height)};
@@ -138,19 +149,17 @@ void AddMonkey(CLI::App& app) {
 
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  CLI::App app("Plays Iron Meadows without a window, as fast as it can.");
-  app.require_subcommand(1);
-  app.option_defaults()->always_capture_default();
-  AddMission(app);
-  AddCampaign(app);
-  AddScreens(app);
-  AddBench(app);
-  AddMonkey(app);
   try {
-    app.parse(argc, argv);
+    CLI::App app("Plays Iron Meadows without a window, as fast as it can.");
+    app.require_subcommand(1);
+    app.option_defaults()->always_capture_default();
+    AddMission(app);
+    AddCampaign(app);
+    AddScreens(app);
+    AddBench(app);
+    AddMonkey(app);
+    CLI11_PARSE(app, argc, argv);
     return 0;
-  } catch (const CLI::ParseError& error) {
-    return app.exit(error);
   } catch (const std::exception& error) {
     fmt::print(stderr, "playtest: {}\n", error.what());
     return 1;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/Samples.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/Render.h"
@@ -53,18 +54,8 @@ std::string MegabytesList(const std::vector<double>& values) {
   return "[" + list + "]";
 }
 
-double Mean(const std::vector<double>& values) {
-  return values.empty() ? 0.0
-                        : std::accumulate(values.begin(), values.end(), 0.0) /
-                              static_cast<double>(values.size());
-}
-
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return 0.0;
-  std::ranges::sort(values);
-  const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
-  return values[index];
-}
+using tools::Mean;
+using tools::Percentile;
 
 }  // namespace
 

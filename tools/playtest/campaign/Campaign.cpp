@@ -201,7 +201,7 @@ class Player {
   MissionResult Play(float timeLimit = MissionOptions{}.timeLimit) {
     MissionOptions options;
     options.timeLimit = timeLimit;
-    options.temper.seed = options_.seed + tally_.attempts * 7919;
+    options.temper.seed = options_.seed + tally_.attempts * std::uint64_t{7919};
     ++tally_.attempts;
     const MissionResult result = PlayMission(session_, options);
     fmt::print("campaign: {} {}\n", GameState::GetInstance().currentGameMode, result.Json());
