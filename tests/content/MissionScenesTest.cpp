@@ -29,8 +29,8 @@ namespace {
 constexpr float kOnTheMesh = 0.8f;
 
 struct WaveCount {
-  AllMissions mission;
-  std::size_t least;
+  AllMissions mission{};
+  std::size_t least = 0;
   std::size_t most = GameController::kEndless;
 };
 

@@ -25,7 +25,7 @@ struct WaveCount {
 };
 
 struct Row {
-  AllMissions mission;
+  AllMissions mission{};
   WaveCount waves;
 };
 

@@ -70,7 +70,8 @@ class MissionTest : public EngineTest {
   }
 
   /// Plays a mission on the field, from the origin, until the controls have appeared.
-  void Play(AllMissions mission, const Waves& waves, std::function<void(Level&)> goals = {}) {
+  void Play(AllMissions mission, const Waves& waves,
+            const std::function<void(Level&)>& goals = {}) {
     if (!waves.empty()) {
       state().allGamesConfiguration.Set(NameOf(mission),
                                         Value::Dictionary({{"Terrorists", ListOf(waves)}}));

@@ -146,6 +146,7 @@ Vec3 Level::Ground(float x, float z) const { return Floor(x, -1000.0f, z); }
 
 std::vector<Vec3> Level::Ground(const std::vector<Vec2>& points) const {
   std::vector<Vec3> grounded;
+  grounded.reserve(points.size());
   for (const Vec2& point : points) grounded.push_back(Ground(point.x, point.y));
   return grounded;
 }

@@ -6,6 +6,7 @@
 
 namespace game {
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss): scenes bind it; it is no frame update.
 void bgmusic::Updates() {
   AudioSource& source = object().Require<AudioSource>();
   const int setting = prefs::GetInt(keys::kMusic);

@@ -11,6 +11,7 @@ class bgmusic final : public Component {
   Sound bgmusicaud;
 
   /// Starts or stops the music, as the player's setting says.
+  // NOLINTNEXTLINE(bugprone-virtual-near-miss): scenes bind it; it is no frame update.
   void Updates();
 };
 

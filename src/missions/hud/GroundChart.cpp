@@ -48,7 +48,7 @@ GroundChart GroundChart::Of(const std::vector<Vec3>& triangles) {
     return Vec3{(point.x - area.min.x) / span * kSide, point.y,
                 (area.max().y - point.z) / span * kSide};
   };
-  std::vector<float> heights(kSide * kSide, kInfinity);
+  std::vector<float> heights(std::size_t{kSide} * kSide, kInfinity);
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
     Paint(heights, onChart(triangles[i]), onChart(triangles[i + 1]), onChart(triangles[i + 2]));
   }

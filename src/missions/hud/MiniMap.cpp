@@ -39,7 +39,7 @@ void MiniMap::PlaceBlips(const Object& viewer) {
         marker->kind == MapMarker::Kind::Hazard || marker->kind == MapMarker::Kind::Supply;
     if (reach > rim && minor) continue;
 
-    if (used == blips_.size()) blips_.push_back(addBlip());
+    if (used == blips_.size()) blips_.emplace_back(addBlip());
     Image& blip = *blips_[used++];
     blip.object().SetActive(true);
     blip.frame().position = Vec2{offset.x, offset.z} * (reach > rim ? rim / reach : 1.0f);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kHints[] = {
     "strafing can be used during gun- \nfights. Strafe to avoid heavy damage\nwhenever possible.",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one hint, over two lines.
     "Hiding behind walls will help you\navoid enemy fire. Use cover behined\n"
     "walls when fightining.",
     "Rifles are powerful than pistols. \nuse them as much as u can.",

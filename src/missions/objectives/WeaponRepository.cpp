@@ -6,7 +6,7 @@
 namespace game {
 
 void WeaponRepository::Start() {
-  for (Hit* part : object().GetAllInChildren<Hit>()) blockageObjects_.push_back(part);
+  for (Hit* part : object().GetAllInChildren<Hit>()) blockageObjects_.emplace_back(part);
 }
 
 void WeaponRepository::DestroyWeaponRepository() {

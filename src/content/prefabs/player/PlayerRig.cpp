@@ -141,7 +141,8 @@ Camera& BuildMainCamera(Object& holder, Object& body) {
   kick.deadTimer1 = 4.0f;
   AddCameraClips(kick);
   for (const Vec3& angles : {Vec3(-12, 20, 62), Vec3(-18, -25, -58), Vec3(-50, 10, 25)}) {
-    kick.deathTransform.push_back(body.AddChild("Death Viewpoint", kDown * 0.55f, Euler(angles)));
+    kick.deathTransform.emplace_back(
+        body.AddChild("Death Viewpoint", kDown * 0.55f, Euler(angles)));
   }
 
   // The outer edges of a knife's swing.

@@ -73,7 +73,7 @@ Clip Repeated(const Clip& once, int times) {
     for (auto& track : tracks) {
       const auto keys = track.curve.keys;
       for (int round = 1; round < times; ++round) {
-        for (auto key : keys)
+        for (const auto& key : keys)
           track.curve.keys.push_back({key.time + round * once.length, key.value});
       }
     }
@@ -107,7 +107,7 @@ Clip Fitted(Clip clip, WeaponBehavior& weapon, std::string_view model) {
 
 WeaponBehavior& AddSlot(PlayerWeapons& inventory, AllGuns gun) {
   Object& slot = inventory.object().AddChild(NameOf(gun)).SetActive(false);
-  inventory.weaponOrder.push_back(slot);
+  inventory.weaponOrder.emplace_back(slot);
   slot.AddChild("Carry");
   ClipPlayer& carry = slot.Add<ClipPlayer>();
   carry.Add(SprintCarry("RifleSprinting", {0.14f, 0.02f, 0.04f}, {12.0f, -30.0f, 8.0f}));

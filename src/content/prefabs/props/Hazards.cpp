@@ -31,7 +31,7 @@ void AddBlastSource(Object& prop) {
   source.minDistance = 25.0f;
 }
 
-Object& AddExplosive(Object& parent, std::string name, Vec3 position, Vec3 size) {
+Object& AddExplosive(Object& parent, const std::string& name, Vec3 position, Vec3 size) {
   Object& prop = parent.AddChild(name, position).SetLayer(layers::kExplosive).SetTag(tags::kMetal);
   prop.Add<Model>("Props/" + name);
   prop.Add<BoxCollider>(size, kUp * (0.5f * size.y));

@@ -15,7 +15,7 @@ constexpr Vec2 kRowSize{264.0f, 42.0f};
 void PaintBlip(Image& blip, MapMarker::Kind kind) {
   struct Look {
     Color color;
-    float size;
+    float size = 0.0f;
   };
   static constexpr Look kLooks[] = {{Color::Hex(0xFF4A3C), 11.0f},
                                     {kAmber, 15.0f},

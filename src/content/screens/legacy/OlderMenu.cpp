@@ -43,7 +43,7 @@ void AddLevelGrid(Object& parent, int campaign, std::vector<Handle<Object>>& lev
     unlock.unlocked[level] = open;
     unlock.locked[level] = shut;
   }
-  levels.push_back(page.SetActive(false));
+  levels.emplace_back(page.SetActive(false));
 }
 
 void AddLevels(Object& screen, MenuController1& menu) {
@@ -70,7 +70,7 @@ void AddMapCarousel(Object& screen, MenuController1& menu) {
     picture.fit = Image::Fit::Cover;
     AddColor(card, "Shade", BottomStrip(70, 8).Inset(8, 0), kGlass);
     AddText(card, "Name", BottomStrip(70, 8), page.title, kHeading.Shadowed());
-    menu.Maps.push_back(card.SetActive(false));
+    menu.Maps.emplace_back(card.SetActive(false));
   }
   Button& prev = AddIconButton(panel, "Prev", Left({24, 10}, {72, 72}), "chevron_left");
   Button& next = AddIconButton(panel, "Next", Right({24, 10}, {72, 72}), "chevron_right");
@@ -98,7 +98,7 @@ void AddWeaponCarousel(Object& screen, MenuController1& menu) {
   for (int gun = 0; gun < MenuController1::kWeapons; ++gun) {
     Object& page = AddCard(panel, fmt::format("Weapon{}", gun + 1), Center({0, 20}, {620, 300}));
     AddPicture(page, "Picture", Fill(20), fmt::format("Guns/{}", kWeaponPictures[gun]));
-    menu.waponsList.push_back(page.SetActive(gun == 0));
+    menu.waponsList.emplace_back(page.SetActive(gun == 0));
   }
   Button& prev = AddIconButton(panel, "Prev", Left({24, 20}, {72, 72}), "chevron_left");
   Button& next = AddIconButton(panel, "Next", Right({24, 20}, {72, 72}), "chevron_right");

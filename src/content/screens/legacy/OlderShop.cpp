@@ -95,7 +95,7 @@ void AddShop(Object& screen, ShopManager& shop, MenuTutorialManager& tutorial) {
   Object& strip = AddBox(view, "Strip", Fill());
   shop.contentWeapons = strip.Require<Frame>();
   for (int card = 0; card < olderShop::kCards; ++card) {
-    shop.weaponsList.push_back(AddShopCard(strip, card, shop));
+    shop.weaponsList.emplace_back(AddShopCard(strip, card, shop));
   }
   tutorial.grenade = shop.weaponsList[olderShop::kGrenadeCard];
   tutorial.pistol = shop.weaponsList[0];

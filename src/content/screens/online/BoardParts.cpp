@@ -14,7 +14,7 @@ void DressRow(Object& row, LeaderBoardEntry& entry, Color color) {
 }
 
 void AddBoardList(Object& parent, const Place& place, BoardList& list,
-                  std::function<void(Object&)> build) {
+                  const std::function<void(Object&)>& build) {
   const ScrollList area = AddScrollArea(parent, "Rows", place);
   area.content.Add<LineLayout>(LineLayout::Direction::Column, 6.0f).sharesEqually = true;
   list.scrollview = area.view;

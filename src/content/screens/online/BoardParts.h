@@ -12,7 +12,7 @@ class LeaderBoardEntry;
 void DressRow(Object& row, LeaderBoardEntry& entry, Color color);
 /// Makes the list's scroll view. `build` dresses each new row.
 void AddBoardList(Object& parent, const kit::Place& place, BoardList& list,
-                  std::function<void(Object& row)> build);
+                  const std::function<void(Object& row)>& build);
 
 /// These fill their parent, and are hidden at first. A notice's message is its first text.
 Object& AddLoadingView(Object& parent, kit::Name name);
