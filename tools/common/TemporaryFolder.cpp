@@ -1,7 +1,6 @@
 #include "common/TemporaryFolder.h"
 
-#include <stdlib.h>
-
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>

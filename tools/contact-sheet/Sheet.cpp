@@ -51,8 +51,9 @@ void Sheet::Save(const std::string& file) const {
   for (int i = 0; i < count; ++i) {
     for (int y = 0; y < height; ++y) {
       const std::size_t row = static_cast<std::size_t>(i / columns_) * height + y;
-      std::copy_n(&cells_[i].rgba[std::size_t{4} * y * width], 4 * width,
-                  &sheet.rgba[4 * (row * sheet.width + i % columns_ * width)]);
+      std::copy_n(
+          &cells_[i].rgba[std::size_t{4} * y * width], 4 * width,
+          &sheet.rgba[4 * (row * sheet.width + static_cast<std::size_t>(i % columns_) * width)]);
     }
   }
   sheet.Save(file);

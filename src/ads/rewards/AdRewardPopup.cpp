@@ -22,7 +22,7 @@ constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
 };
 
 std::string LabelOf(AdRewardType type) {
-  const std::string name = NameOf(type);
+  std::string name = NameOf(type);
   for (const auto& [piece, label] : kLabels) {
     if (strings::Contains(name, piece)) return std::string(label);
   }

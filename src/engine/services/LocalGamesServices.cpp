@@ -23,10 +23,10 @@ void LocalGamesServices::Initialize() {
   profile_ = stored && stored->IsDictionary() ? *stored : Value::Dictionary();
 }
 
-void LocalGamesServices::Store(const std::string& key, Value value, const Completion& done) {
+void LocalGamesServices::Store(const std::string& key, Value value, Completion done) {
   profile_.Set(key, std::move(value));
   const bool saved = files::Write(ProfileFile(), json::Write(profile_));
-  if (done) app::Post([done, saved] { done(saved); });
+  if (done) app::Post([done = std::move(done), saved] { done(saved); });
 }
 
 void LocalGamesServices::SignIn(Completion done) { Store("signedIn", true, std::move(done)); }

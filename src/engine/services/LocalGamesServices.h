@@ -27,7 +27,7 @@ class LocalGamesServices final : public GamesServices {
   double Progress(const std::string& achievement) const;
 
  private:
-  void Store(const std::string& key, Value value, const Completion& done);
+  void Store(const std::string& key, Value value, Completion done);
 
   Value profile_ = Value::Dictionary();
 };

@@ -58,7 +58,7 @@ Routine GUIManager::ShowMenuButton(std::string strBtn) {
     HideSettings();
     co_await Seconds(kCloseSeconds);
   }
-  ShowMenu(std::move(strBtn));
+  ShowMenu(strBtn);
 }
 
 void GUIManager::HideMenuRevAnim(std::string_view strBtn) {
