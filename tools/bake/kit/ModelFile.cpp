@@ -1,8 +1,8 @@
 #include <tiny_gltf.h>
 
+#include <cmath>
 #include <glm/gtc/type_precision.hpp>
 #include <glm/matrix.hpp>
-#include <cmath>
 #include <sstream>
 #include <unordered_map>
 
@@ -30,7 +30,9 @@ Mat4 Mirrored(const Mat4& matrix) {
 }
 
 Bytes4 ToBytes(Color c) {
-  const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
+  const auto byte = [](float v) {
+    return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
+  };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
