@@ -83,7 +83,7 @@ TEST_F(DrawingTest, ADrawnPictureOrMeshLivesOnInTheDriver) {
   EXPECT_TRUE(first.mesh->vertices.empty());
 
   std::vector<std::uint8_t> green(16, 255);
-  for (int i = 0; i < 4; ++i) green[i * 4] = green[i * 4 + 2] = 0;
+  for (std::size_t i = 0; i < 4; ++i) green[i * 4] = green[i * 4 + 2] = 0;
   // Only the driver holds the rest of the picture, so a part cannot be written alone.
   EXPECT_THROW(bands.Write(0, 0, 1, 1, green), std::logic_error);
 
