@@ -23,6 +23,8 @@ struct TextureData {
   bool changing = false;
   /// The driver has halved copies of it for the distance.
   bool smallerCopies = false;
+  /// The driver holds fewer than four channels of it.
+  bool packed = false;
   /// Pictures that do not change keep their pixels only until they are uploaded.
   std::vector<std::uint8_t> pixels;
   /// The rows that the driver has not seen yet.

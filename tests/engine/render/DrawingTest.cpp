@@ -104,6 +104,15 @@ TEST_F(DrawingTest, GreyPicturesKeepTheirShadeAndTheirAlpha) {
   EXPECT_TRUE(Shows({1, 0, 4}, {0.5f, 0.5f, 1.0f}));
 }
 
+TEST_F(DrawingTest, AWhiteVeilFromTheProgramCanBeWrittenAgainInColour) {
+  const std::vector<std::uint8_t> veil{255, 255, 255, 128};
+  Texture picture = Texture::FromPixels(1, 1, veil);
+  AddQuad({0, 0, 4}, {.texture = picture, .shading = Shading::Unlit, .blend = Blend::Alpha});
+  EXPECT_TRUE(Shows({0, 0, 4}, {0.5f, 0.5f, 1.0f}));
+  picture.Write(0, 0, 1, 1, std::vector<std::uint8_t>{255, 0, 0, 255});
+  EXPECT_TRUE(Shows({0, 0, 4}, kRed));
+}
+
 TEST_F(DrawingTest, WhatCannotBeSeenIsNotSentToTheDriver) {
   AddQuad({0, 0, -5}, Unlit(kRed));
   AddQuad({0, 0, 5}, Unlit(kRed)).SetEnabled(false);

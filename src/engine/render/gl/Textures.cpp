@@ -37,26 +37,37 @@ std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& pixels, int wi
   return half;
 }
 
-/// Grey pictures keep one channel, or two with alpha: the same look in a quarter or half the space.
+/// Grey pictures keep one channel, or two with alpha, and white ones only their alpha: the same
+/// look in a quarter or half the space.
 struct Packing {
   GLenum internal = GL_RGBA8;
   GLenum format = GL_RGBA;
   int channels = 4;
+  int keep = 0;  ///< The channel kept first.
 };
 
-Packing PackingOf(const TextureData& data, const std::vector<std::uint8_t>& pixels) {
-  // Pixels from the program may be written again, in four channels.
-  if (data.kind != Kind::File) return {};
-  for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-    if (pixels[i] != pixels[i + 1] || pixels[i] != pixels[i + 2]) return {};
-  }
-  const bool opaque = data.opaque;
-  const GLenum alpha = opaque ? GL_ONE : GL_GREEN;
-  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
-    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+void Swizzle(GLenum red, GLenum alpha) {
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, red);
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha);
-  return opaque ? Packing{GL_R8, GL_RED, 1} : Packing{GL_RG8, GL_RG, 2};
+}
+
+Packing PackingOf(const TextureData& data, const std::vector<std::uint8_t>& pixels) {
+  bool grey = true;
+  bool white = true;
+  for (std::size_t i = 0; i + 3 < pixels.size() && grey; i += 4) {
+    grey = pixels[i] == pixels[i + 1] && pixels[i] == pixels[i + 2];
+    white &= pixels[i] == 255;
+  }
+  if (grey && white && !data.opaque) {
+    Swizzle(GL_ONE, GL_RED);
+    return {GL_R8, GL_RED, 1, 3};
+  }
+  // Other pixels from the program are few and small.
+  if (!grey || data.kind != Kind::File) return {};
+  Swizzle(GL_RED, data.opaque ? GL_ONE : GL_GREEN);
+  return data.opaque ? Packing{GL_R8, GL_RED, 1} : Packing{GL_RG8, GL_RG, 2};
 }
 
 /// The first channels of each pixel, or the pixels themselves.
@@ -64,7 +75,7 @@ std::vector<std::uint8_t> Packed(const std::vector<std::uint8_t>& pixels, const 
   if (packing.channels == 4) return pixels;
   std::vector<std::uint8_t> packed(pixels.size() / 4 * packing.channels);
   for (std::size_t i = 0, j = 0; i < pixels.size(); i += 4) {
-    packed[j++] = pixels[i];
+    packed[j++] = pixels[i + packing.keep];
     if (packing.channels == 2) packed[j++] = pixels[i + 3];
   }
   return packed;
@@ -79,6 +90,7 @@ void UploadFinished(TextureData& data, bool smallerCopies) {
   std::vector<std::uint8_t> pixels = std::exchange(data.pixels, {});
   decoded = true;
   const Packing packing = PackingOf(data, pixels);
+  data.packed = packing.channels != 4;
   if (!smallerCopies) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   for (int level = 0;; ++level) {
     const int width = std::max(data.width >> level, 1);
@@ -116,6 +128,11 @@ void Refresh(TextureData& data, bool panorama) {
   if (!data.texture) return Create(data, panorama);
   glBindTexture(GL_TEXTURE_2D, data.texture);
   if (data.staleFrom >= data.staleTo) return;
+  // Written again whole, in four channels, which a packed picture has no room for.
+  if (std::exchange(data.packed, false)) {
+    data.texture = {};
+    return Create(data, panorama);
+  }
   const std::size_t start = std::size_t{1} * data.staleFrom * data.width * data.bytesPerPixel();
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, data.staleFrom, data.width, data.staleTo - data.staleFrom,
                   data.kind == Kind::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
