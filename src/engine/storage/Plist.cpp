@@ -64,11 +64,12 @@ class Reader {
   }
 
   Value ReadDictionary(pugi::xml_node node) {
-    Value dictionary = Value::Dictionary();
+    std::vector<Value::Member> members;
     for (const pugi::xml_node key : node.children("key")) {
-      dictionary.Set(key.text().get(), ReadValue(key.next_sibling(), key.text().get()));
+      const char* name = key.text().get();
+      members.push_back({name, ReadValue(key.next_sibling(), name)});
     }
-    return dictionary;
+    return Value::Dictionary(std::move(members));
   }
 
   void Fail(std::string fault) {

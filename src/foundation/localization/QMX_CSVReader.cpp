@@ -40,12 +40,15 @@ std::vector<Value> Parse(std::string_view text) {
   if (lines.empty()) return rows;
   const std::vector<std::string> header = SplitCells(lines.front());
   for (std::size_t line = 1; line < lines.size(); ++line) {
-    const std::vector<std::string> cells = SplitCells(lines[line]);
+    std::vector<std::string> cells = SplitCells(lines[line]);
     if (cells.front().empty()) continue;
-    Value& row = rows.emplace_back(Value::Dictionary());
-    for (std::size_t i = 0; i < std::min(header.size(), cells.size()); ++i) {
-      row.Set(header[i], Clean(cells[i]));
+    const std::size_t filled = std::min(header.size(), cells.size());
+    std::vector<Value::Member> row;
+    row.reserve(filled);
+    for (std::size_t i = 0; i < filled; ++i) {
+      row.push_back({header[i], Clean(std::move(cells[i]))});
     }
+    rows.push_back(Value::Dictionary(std::move(row)));
   }
   return rows;
 }
