@@ -4,7 +4,9 @@
 #include "ads/networks/AppOpenAdManager.h"
 #include "ads/networks/RivetAdsManager.h"
 #include "engine/core/Application.h"
+#include "engine/storage/Prefs.h"
 #include "foundation/GameState.h"
+#include "foundation/PrefKeys.h"
 
 namespace game {
 namespace {
@@ -89,7 +91,8 @@ void AdsManager_QMX::RequestAdmobInterstitial() {
 }
 
 bool AdsManager_QMX::InterstitialsAllowed() const {
-  return !dontShowAnyAdOnAnyPlatform && !GameState::GetInstance().noAdsForThisSession;
+  return !dontShowAnyAdOnAnyPlatform && prefs::GetInt(keys::kRemoveAds) != 1 &&
+         !GameState::GetInstance().noAdsForThisSession;
 }
 
 void AdsManager_QMX::Show_AdmobStaticInterstitial() {

@@ -246,6 +246,20 @@ TEST_F(MenuRewardsTest, WhenTheFirstNetworkHasNothingTheSecondPlaysAndPaysOnlyAW
   EXPECT_EQ(Cash(), before + GameState::GetInstance().cashRewardAmount);
 }
 
+TEST_F(MenuRewardsTest, InterstitialsWaitWhileAdsAreRemoved) {
+  Start(true, true);
+  prefs::SetInt(keys::kRemoveAds, 1);
+  ads().ShowAD();
+  ads().Show_AdmobInterstitial();
+  ads().Show_AdmobStaticInterstitial();
+  StepFor(2.0f);
+  EXPECT_FALSE(localAds::Showing());
+
+  prefs::SetInt(keys::kRemoveAds, 0);
+  ads().ShowAD();
+  EXPECT_TRUE(StepUntil([] { return localAds::Showing() == Format::Interstitial; }));
+}
+
 class AdsWithoutPartsTest : public EngineTest {};
 
 TEST_F(AdsWithoutPartsTest, AFacadeWithNoSecondNetworkAndNoAdsYetShowsNothingAndStaysUp) {
