@@ -45,10 +45,6 @@ void Collider::OnMoved() { physics::Space::Get().MarkMoved(*proxy_); }
 
 BoxCollider::BoxCollider(Vec3 size, Vec3 center) : size_(size) { SetCenter(center); }
 
-void BoxCollider::SetSize(Vec3 size) {
-  if (std::exchange(size_, size) != size) Reshape();
-}
-
 Shape BoxCollider::MakeShape(Vec3 scale) const { return Shape::Box(size_ * scale); }
 
 SphereCollider::SphereCollider(float radius, Vec3 center) : radius_(radius) { SetCenter(center); }

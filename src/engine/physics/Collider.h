@@ -64,7 +64,6 @@ class BoxCollider final : public Collider {
   explicit BoxCollider(Vec3 size = kOne, Vec3 center = kZero);
 
   Vec3 size() const { return size_; }
-  void SetSize(Vec3 size);
 
  private:
   physics::Shape MakeShape(Vec3 scale) const override;

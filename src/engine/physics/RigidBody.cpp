@@ -28,12 +28,6 @@ RigidBody::RigidBody(float mass)
 
 RigidBody::~RigidBody() = default;
 
-RigidBody& RigidBody::SetMass(float mass) {
-  mass_ = std::max(mass, kLeastMass);
-  body_->Dismantle();
-  return *this;
-}
-
 RigidBody& RigidBody::SetKinematic(bool kinematic) {
   kinematic_ = kinematic;
   body_->SetMoving(running() && !kinematic);

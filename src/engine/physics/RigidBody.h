@@ -34,7 +34,6 @@ class RigidBody final : public Component {
   bool interpolate = false;
 
   float mass() const { return mass_; }
-  RigidBody& SetMass(float mass);
   /// A kinematic body goes only where its object is put, and ignores forces.
   bool isKinematic() const { return kinematic_; }
   RigidBody& SetKinematic(bool kinematic = true);

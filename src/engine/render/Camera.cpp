@@ -83,11 +83,6 @@ Vec3 Camera::ViewportToWorld(Vec3 point) const {
   return object().position() + object().TransformDirection(local);
 }
 
-Vec3 Camera::ScreenToWorld(Vec3 point) const {
-  const Rect area = pixelRect();
-  return ViewportToWorld({(Vec2(point) - area.min) / area.size, point.z});
-}
-
 Ray Camera::ViewportRay(Vec2 point) const {
   const Vec2 lean = orthographic ? Vec2() : (point * 2.0f - 1.0f) * HalfExtent(*this, 1.0f);
   return {ViewportToWorld({point, nearPlane}),

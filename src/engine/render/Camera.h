@@ -56,7 +56,6 @@ class Camera final : public Component {
   /// The z of a screen or viewport point is its distance in front of the camera.
   Vec3 WorldToScreen(Vec3 point) const;
   Vec3 WorldToViewport(Vec3 point) const;
-  Vec3 ScreenToWorld(Vec3 point) const;
   Vec3 ViewportToWorld(Vec3 point) const;
   /// From the near plane, with a direction of length 1.
   Ray ScreenRay(Vec2 point) const;

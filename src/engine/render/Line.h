@@ -42,7 +42,6 @@ class Trail final : public Ribbon {
 
   /// Call it after moving the object somewhere new.
   void Clear() { points_.clear(); }
-  int pointCount() const { return static_cast<int>(points_.size()); }
 
   void Submit(DrawList& list) override;
 

@@ -71,24 +71,9 @@ void Model::OnAttach() {
 SharedClip Model::FindClip(std::string_view name) const { return Named(clips(), name); }
 const std::vector<SharedClip>& Model::clips() const { return file_->clips; }
 
-void Model::SetVisible(bool visible) {
-  for (const auto& renderer : renderers_) {
-    if (renderer) renderer->SetEnabled(visible);
-  }
-}
-
 void Model::SetAlpha(float alpha) {
   for (const auto& renderer : renderers_) {
     if (renderer) renderer->SetAlpha(alpha);
-  }
-}
-
-void Model::ReplaceMaterial(std::string_view name, const SharedMaterial& material) {
-  for (const auto& renderer : renderers_) {
-    for (int i = 0; renderer && i < renderer->materialCount(); ++i) {
-      const SharedMaterial& current = renderer->sharedMaterial(i);
-      if (current && current->name == name) renderer->SetMaterial(material, i);
-    }
   }
 }
 
@@ -101,12 +86,6 @@ Bounds Model::bounds() const {
     all.Include(box.max);
   }
   return all;
-}
-
-SharedClip LoadClip(std::string_view path, std::string_view name) {
-  if (SharedClip clip = Named(Load(path)->clips, name)) return clip;
-  log::Error("The model \"{}\" has no clip \"{}\"", path, name);
-  return Share(Clip(std::string(name), 1.0f));
 }
 
 std::vector<SharedClip> LoadClips(std::string_view path) { return Load(path)->clips; }

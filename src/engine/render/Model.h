@@ -27,11 +27,7 @@ class Model final : public Component {
   const std::vector<SharedClip>& clips() const;
 
   const std::vector<Handle<MeshRenderer>>& renderers() const { return renderers_; }
-  /// Switches the renderers; the objects stay active.
-  void SetVisible(bool visible);
   void SetAlpha(float alpha);
-  /// Wherever the file uses the material of that name.
-  void ReplaceMaterial(std::string_view name, const SharedMaterial& material);
   /// Of everything that it draws, in world space.
   Bounds bounds() const;
 
@@ -43,8 +39,6 @@ class Model final : public Component {
   std::vector<Handle<MeshRenderer>> renderers_;
 };
 
-/// A clip from any model file. A missing one is a logged error, and gives an empty clip.
-SharedClip LoadClip(std::string_view path, std::string_view name);
 std::vector<SharedClip> LoadClips(std::string_view path);
 
 }  // namespace engine
