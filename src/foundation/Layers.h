@@ -5,7 +5,6 @@ namespace game::layers {
 
 inline constexpr int kDefault = 0;
 inline constexpr int kIgnoreRays = 2;
-inline constexpr int kInterface = 5;
 inline constexpr int kPlayer = 8;
 inline constexpr int kReactiveProp = 9;
 /// Ground and walls, bombs, mines and destructible targets. Blocks sight; blasts never gather it.

@@ -236,7 +236,6 @@ class ShopManagerNew final : public Component {
   void PreviewItemAt(int index);
   /// The grenade or the armour.
   void PreviewKit(PreviewType kind);
-  void PreviewCurrent();
   void TapCard(int index);
   void FillPriceTags();
   void AdvanceAfterPurchase();

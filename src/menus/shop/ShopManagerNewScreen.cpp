@@ -379,16 +379,6 @@ void ShopManagerNew::PreviewItemAt(int index) {
   }
 }
 
-void ShopManagerNew::PreviewCurrent() {
-  if (previewType == grenade) {
-    PreviewSelectedGrenade();
-  } else if (previewType == armor) {
-    PreviewSelectedArmor();
-  } else if (selectedWeaponItem) {
-    PreviewScrollItem(*selectedWeaponItem);
-  }
-}
-
 // Moving along the strip.
 
 void ShopManagerNew::NextWeapon() {

@@ -87,19 +87,4 @@ Tab AddTab(Object& parent, Name name, const Place& place, Term term, IconName ic
   return {MakeButton(tab), chosen.SetActive(false)};
 }
 
-std::vector<Tab> AddTabs(Object& parent, Name name, const Place& place,
-                         std::initializer_list<Term> terms) {
-  Object& row = AddRow(parent, name, place, 6.0f);
-  row.Require<LineLayout>().sharesEqually = true;
-  std::vector<Tab> tabs;
-  for (const Term term : terms) tabs.push_back(AddTab(row, term, Sized(0, HeightOf(place)), term));
-  for (const Tab& tab : tabs) {
-    tab.chosen.SetActive(&tab == &tabs.front());
-    tab.button.onClick.Add([tabs, tapped = &tab.button] {
-      for (const Tab& other : tabs) other.chosen.SetActive(&other.button == tapped);
-    });
-  }
-  return tabs;
-}
-
 }  // namespace game::kit

@@ -50,17 +50,6 @@ Object& AddSwitchFace(Object& parent, Name name, const Place& place, bool on) {
   return face;
 }
 
-Toggle& AddSwitch(Object& parent, Name name, const Place& place, bool on) {
-  Object& object = AddBox(parent, name, place);
-  Toggle& toggle = object.Add<Toggle>();
-  toggle.pressedScale = 0.95f;
-  toggle.whenOff = AddSwitchFace(object, "Off", Fill(), false);
-  toggle.whenOn = AddSwitchFace(object, "On", Fill(), true);
-  toggle.SetOnQuietly(on);
-  AddClick(toggle.onClick);
-  return toggle;
-}
-
 Dropdown& AddDropdown(Object& parent, Name name, const Place& place,
                       std::vector<std::string> options) {
   Object& well = AddWell(parent, name, place);
@@ -115,13 +104,6 @@ ScrollList AddScrollList(Object& parent, Name name, const Place& place, float sp
 ScrollList AddScrollRow(Object& parent, Name name, const Place& place, float spacing) {
   const ScrollList list = AddScrollArea(parent, name, place, false);
   LayOut<LineLayout>(list, LineLayout::Direction::Row, spacing);
-  return list;
-}
-
-ScrollList AddScrollGrid(Object& parent, Name name, const Place& place, int columns, Vec2 cell,
-                         float spacing) {
-  const ScrollList list = AddScrollArea(parent, name, place);
-  LayOut<GridLayout>(list, columns, cell, Vec2{spacing});
   return list;
 }
 

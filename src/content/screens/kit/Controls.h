@@ -1,7 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-
 #include "content/screens/kit/Basics.h"
 
 namespace game::kit {
@@ -31,17 +29,13 @@ struct Tab {
   Object& chosen;
 };
 Tab AddTab(Object& parent, Name name, const Place& place, Term term, IconName icon = {});
-/// Equal tabs named after their terms, which do mark the one tapped last; at first, the first.
-std::vector<Tab> AddTabs(Object& parent, Name name, const Place& place,
-                         std::initializer_list<Term> terms);
 
 /// Upright when the place is higher than it is wide. Give it about 48 across, for the thumb.
 Slider& AddSlider(Object& parent, Name name, const Place& place, float min = 0.0f,
                   float max = 1.0f);
 
 inline constexpr Vec2 kSwitchSize{92.0f, 48.0f};
-Toggle& AddSwitch(Object& parent, Name name, const Place& place, bool on = false);
-/// A switch's look alone, for behaviours that show one button for each state.
+/// The look of a switch that is on or off, for behaviours that show one button for each state.
 Object& AddSwitchFace(Object& parent, Name name, const Place& place, bool on);
 
 Dropdown& AddDropdown(Object& parent, Name name, const Place& place,
@@ -59,8 +53,6 @@ ScrollList AddScrollArea(Object& parent, Name name, const Place& place, bool ver
 /// These grow with their items. Place a list's with TopStrip, and a row's with LeftStrip.
 ScrollList AddScrollList(Object& parent, Name name, const Place& place, float spacing = 8.0f);
 ScrollList AddScrollRow(Object& parent, Name name, const Place& place, float spacing = 16.0f);
-ScrollList AddScrollGrid(Object& parent, Name name, const Place& place, int columns, Vec2 cell,
-                         float spacing = 12.0f);
 
 /// Gives a stick its looks. It rests at `rest` units from its area's bottom left, and jumps to the
 /// thumb. Its `whenHeld` is shown only while it is held.

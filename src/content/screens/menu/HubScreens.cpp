@@ -21,7 +21,6 @@ constexpr Vec2 kHalfButton{214.0f, 72.0f};
 constexpr Vec2 kCornerButton{64.0f, 64.0f};
 constexpr int kPromotedLinks = 4;
 constexpr float kDrift = 40.0f;
-constexpr float kSoldierShift = 360.0f;  ///< Seconds for the backdrop to drift across and back.
 
 /// The main panel's column, counted from the top of the screen.
 Place InColumn(float top, Vec2 size) { return TopLeft({kMargin, top}, size); }

@@ -21,7 +21,6 @@ constexpr Vec2 kCardSize{210.0f, 172.0f};
 constexpr float kCardSpacing = 14.0f;
 constexpr float kStripHeight = 200.0f;
 constexpr int kLevelPips = 5;
-constexpr float kGaugeHeight = 18.0f;
 /// The older card shop has twelve weapons and the armour.
 constexpr int kOlderShopCards = 13;
 /// The main panel's items that the first run fades, in the order that it names them.
