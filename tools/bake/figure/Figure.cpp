@@ -45,22 +45,4 @@ void Figure::Place(Pose& pose, int node, const Frame& frame) const {
   }
 }
 
-std::vector<Triangle> Posed(const Figure& figure, std::vector<Triangle> triangles,
-                            const Pose& pose) {
-  for (Triangle& triangle : triangles) {
-    for (Corner& corner : triangle.corners) {
-      Solid::Point& point = corner.point;
-      const int first = point.bone < 0 ? triangle.solid->node : point.bone;
-      const int second = point.bone < 0 ? first : point.nextBone;
-      const auto carried = [&](int node) {
-        return pose[node].At(point.position - figure.nodes[node].position);
-      };
-      point.position = Lerp(carried(first), carried(second), point.blend);
-      corner.normal = Lerp(pose[first].rotation * corner.normal,
-                           pose[second].rotation * corner.normal, point.blend);
-    }
-  }
-  return triangles;
-}
-
 }  // namespace bake::figure

@@ -81,10 +81,6 @@ struct Triangle {
 /// Triangulates the figure and lays it out, without overlaps, on a texture of that size.
 std::vector<Triangle> Unwrap(const Figure& figure, int width, int height);
 
-/// Moves triangles from the rest pose into another.
-std::vector<Triangle> Posed(const Figure& figure, std::vector<Triangle> triangles,
-                            const Pose& pose);
-
 /// A value at a moment of a motion.
 template <class T>
 struct Key {

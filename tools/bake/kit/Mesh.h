@@ -22,7 +22,6 @@ struct Vertex {
 ///
 ///   Box({1, 1, 2}, 0.05f).Turn(0, 30, 0).Move({0, 0.5f, 0}).Tint(kOlive)
 struct Mesh {
-  int triangleCount() const { return static_cast<int>(vertices.size() / 3); }
   Bounds bounds() const;
 
   /// Flat faces. Those without an area are dropped.

@@ -52,11 +52,6 @@ Node& Model::AddNode(std::string name, Vec3 position, std::string parent) {
   return nodes.emplace_back(Node{std::move(name), std::move(parent), position});
 }
 
-int Model::AddJoint(std::string name, Vec3 position, std::string parent) {
-  joints.push_back(AddNode(std::move(name), position, std::move(parent)).name);
-  return static_cast<int>(joints.size()) - 1;
-}
-
 Animation& Model::AddAnimation(std::string name, bool loop) {
   return animations.emplace_back(Animation{std::move(name), loop});
 }

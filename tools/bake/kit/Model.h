@@ -27,7 +27,7 @@ struct Material {
   bool doubleSided = false;
   Color emissive = colors::kBlack;
   std::string lightmap;  ///< A resource path, laid out by `Vertex::lightUv`.
-  std::string name;      ///< For code that swaps materials; the texture's path when empty.
+  std::string name;      ///< As the file names it; the texture's path when empty.
 };
 
 struct Surface {
@@ -81,9 +81,6 @@ struct Animation {
 struct Model {
   /// The parent must have been added already.
   Node& AddNode(std::string name, Vec3 position = kZero, std::string parent = {});
-  /// Adds a node to the skin as well, and returns its index for `Mesh::Bind`. The pose in which the
-  /// model is saved is the bind pose.
-  int AddJoint(std::string name, Vec3 position, std::string parent = {});
   Animation& AddAnimation(std::string name, bool loop = false);
 
   /// Both throw when there is no such node.

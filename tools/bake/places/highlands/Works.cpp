@@ -6,27 +6,6 @@ namespace bake {
 
 using namespace finish;
 
-Piece Cliff(float length, float height, int seed, Color color) {
-  constexpr int kBeds = 3;
-  Mesh face;
-  for (int bed = 0; bed < kBeds; ++bed) {
-    const float thickness = height / kBeds * (0.8f + 0.45f * Hash(seed, 9));
-    const float width = length * (0.7f + 0.1f * Hash(seed, bed) + 0.1f * bed);
-    const auto ring = [&](float y, float scale) {
-      return Ring({(Hash(seed, bed, 1) - 0.5f) * length * 0.3f * bed, y,
-                   -2.6f - bed * (0.4f + Hash(seed, 7))},
-                  Vec2(width, 3.0f) * scale, 6,
-                  Euler(0, Hash(bed, seed) * 20.0f - 10.0f, Hash(seed, 5) * 9.0f - 2.0f));
-    };
-    Mesh slab = Loft({ring(thickness * bed - 1.5f, 1.0f), ring(thickness * (bed + 0.85f), 1.04f),
-                      ring(thickness * (bed + 1), 0.85f)});
-    slab.Remove([&](Vec3, Vec3 normal) { return normal.y < -0.9f; })
-        .Roughen(1.0f, 3.0f, seed + bed);
-    face.Add(slab.Tint(color.Scaled(0.9f + 0.16f * Hash(bed, 2))));
-  }
-  return Piece().Solid(face, kRock);
-}
-
 Piece Bridge(float length, float width, float drop) {
   const float x = width * 0.5f;
   const int bays = std::max(1, static_cast<int>(length / 4.0f));

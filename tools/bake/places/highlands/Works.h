@@ -5,8 +5,6 @@
 // The pieces of the mountain path and of the mine at its end.
 namespace bake {
 
-/// A rock face along x that looks towards +z, for `Place::Run`.
-Piece Cliff(float length, float height, int seed, Color color);
 /// A trestle bridge along z, with its deck at y = 0 and its legs `drop` deep.
 Piece Bridge(float length, float width, float drop);
 
