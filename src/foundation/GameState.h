@@ -42,8 +42,8 @@ class GameState {
   std::string currentGameMode;
   AllMissions currentMission = AllMissions::k_CompoundNight_Documents;
   std::string currentMissionTitle = "not available";
-  int lastMission = 36;  ///< Its success leads to the ending.
-  int totalMissionsHeroic = 36;
+  int lastMission = kCampaignMissions;  ///< Its success leads to the ending.
+  int totalMissionsHeroic = kCampaignMissions;
   bool isInTutorial = false;
   /// The mission's finishing condition, other than kills, has been met.
   bool shouldFinishLevel = false;

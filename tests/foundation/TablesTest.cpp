@@ -199,8 +199,9 @@ TEST_F(TablesTest, GameStateRestoresWeaponsAndCountsTheCampaignStarsOfItsMode) {
   state.currentGameMode = "Legendary";
   EXPECT_EQ(state.GetTotalStarsForCurrentMode(), 1);
 
-  for (const int noMission : {-1, 0, 41}) EXPECT_EQ(GameState::SceneName(noMission), "GamePlay4");
-  EXPECT_EQ(GameState::SceneName(40), "GamePlay8");
+  for (const int noMission : {-1, 0, kLastMission + 1})
+    EXPECT_EQ(GameState::SceneName(noMission), "GamePlay4");
+  EXPECT_EQ(GameState::SceneName(kLastMission), "GamePlay8");
   EXPECT_EQ(GameState::GetGun(11), AllGuns::M1911);
   EXPECT_EQ(GameState::GetIndex(AllGuns::M1911S), 0);
   EXPECT_EQ(Parse<AllMissions>("k_None"), AllMissions::k_None);
@@ -219,7 +220,7 @@ TEST_F(TablesTest, AFreshStateAndTheKindsOfEachMission) {
   const std::set<int> night{5, 6, 7, 8, 9, 10, 15, 17, 18, 19, 20, 21};
   const std::set<int> hostages{2, 15, 18, 22};
   const std::set<int> stealth{15, 18, 22};
-  for (int mission = 0; mission <= 40; ++mission) {
+  for (int mission = 0; mission <= kLastMission; ++mission) {
     SCOPED_TRACE(mission);
     state.currentMission = static_cast<AllMissions>(mission);
     EXPECT_EQ(state.IsNightMission(), night.contains(mission));

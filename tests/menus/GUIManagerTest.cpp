@@ -20,7 +20,7 @@ class GUIManagerTest : public MenuTest {
   }
   static int Completed() { return prefs::GetInt(keys::kMissionsCompleted); }
   static void EarnAllStars() {
-    for (int mission = 1; mission <= 36; ++mission)
+    for (int mission = 1; mission <= kCampaignMissions; ++mission)
       prefs::SetInt(keys::Rewards("Heroic", mission), 3);
   }
 };
@@ -183,7 +183,7 @@ TEST_F(GUIManagerTest, LegendaryOpensOnlyWithTheWholeCampaignDone) {
   ASSERT_TRUE(hand.Tap("ModeNotice/OK"));
   EXPECT_FALSE(Shown(hub().ModeErrorNotificationObject));
 
-  prefs::SetInt(keys::kMissionsCompleted, 36);
+  prefs::SetInt(keys::kMissionsCompleted, kCampaignMissions);
   ASSERT_TRUE(hand.Tap("MainPanel/LegendaryMode"));
   EXPECT_EQ(state().currentGameMode, "Legendary");
   EXPECT_TRUE(Shown(hub().LegendarySelectedSettings));
@@ -200,14 +200,14 @@ TEST_F(GUIManagerTest, LegendaryOpensOnlyWithTheWholeCampaignDone) {
 // Play stores at most 23 completed missions; the rest are opened one by one.
 TEST_F(GUIManagerTest, EveryMissionDoneByPlayOrByVideoCountsAsTheWholeCampaign) {
   prefs::SetInt(keys::kMissionsCompleted, 23);
-  for (int position = 24; position <= 35; ++position)
+  for (int position = 24; position < kCampaignMissions; ++position)
     prefs::SetInt(keys::MissionUnlocked(position), 1);
   OpenMenu();
-  EXPECT_EQ(Completed(), 23) << "mission 36 is still open";
+  EXPECT_EQ(Completed(), 23) << "the last campaign mission is still open";
 
-  prefs::SetInt(keys::MissionUnlocked(36), 1);
+  prefs::SetInt(keys::MissionUnlocked(kCampaignMissions), 1);
   OpenMenu();
-  EXPECT_EQ(Completed(), 36);
+  EXPECT_EQ(Completed(), kCampaignMissions);
   ASSERT_TRUE(hand.Tap("MainPanel/LegendaryMode"));
   EXPECT_EQ(state().currentGameMode, "Legendary");
 }
@@ -229,10 +229,11 @@ TEST_F(GUIManagerTest, TheUnlockRewardOpensTheNextMissionOfTheChapterInView) {
   EXPECT_EQ(prefs::GetInt(keys::MissionUnlocked(27)), 0);
   EXPECT_EQ(Completed(), 1);
 
-  for (int position = 25; position <= 36; ++position)
+  for (int position = 25; position <= kCampaignMissions; ++position)
     prefs::SetInt(keys::MissionUnlocked(position), 1);
   hub().ForceUnlockNextMission();
-  EXPECT_EQ(prefs::GetInt(keys::MissionUnlocked(37)), 0) << "a full chapter changes nothing";
+  EXPECT_EQ(prefs::GetInt(keys::MissionUnlocked(kCampaignMissions + 1)), 0)
+      << "a full chapter changes nothing";
 
   state().currentGameMode = "Legendary";
   hub().ForceUnlockNextMission();
@@ -275,7 +276,7 @@ TEST_F(GUIManagerTest, TheUnlockVideoIsOfferedOnlyWhereItCanOpenSomething) {
   map.chapterSelected = false;
   EXPECT_FALSE(offered()) << "on the chapter list";
   map.chapterSelected = true;
-  prefs::SetInt(keys::kMissionsCompleted, 36);
+  prefs::SetInt(keys::kMissionsCompleted, kCampaignMissions);
   EXPECT_FALSE(offered()) << "the campaign is done";
   prefs::SetInt(keys::kMissionsCompleted, 0);
   hub().mapGui->SetActive(false);

@@ -75,7 +75,8 @@ TEST_F(LevelManagerTest, CardsOpenByProgressAndChapterStars) {
        ChapterSize(2)},
       {"the last chapter ignores what was played in it",
        [] {
-         for (int p = 37; p <= 40; ++p) prefs::SetInt(keys::MissionUnlocked(p), 1);
+         for (int p = kCampaignMissions + 1; p <= kLastMission; ++p)
+           prefs::SetInt(keys::MissionUnlocked(p), 1);
        },
        {},
        {},
@@ -103,7 +104,7 @@ TEST_F(LevelManagerTest, CardsOpenByProgressAndChapterStars) {
 
 TEST_F(LevelManagerTest, StarsFillInThirdsAndTheEndlessCardsShowNone) {
   for (int stars = 0; stars <= 3; ++stars) prefs::SetInt(keys::Rewards("Heroic", stars + 1), stars);
-  prefs::SetInt(keys::Rewards("Heroic", 37), 3);
+  prefs::SetInt(keys::Rewards("Heroic", kCampaignMissions + 1), 3);
   OpenMenu();
   map().CalculateAndShowStars();
   const float fills[] = {0.0f, 0.33f, 0.66f, 0.99f};

@@ -82,7 +82,9 @@ void AddWaves(CLI::App& app) {
   static int mission = 1;
   CLI::App& command = *app.add_subcommand(
       "waves", "Rewrite a mission's waves from the enemies that stand in its scene");
-  command.add_option("mission", mission, "1 to 40")->required()->check(CLI::Range(1, 40));
+  command.add_option("mission", mission, fmt::format("1 to {}", game::kLastMission))
+      ->required()
+      ->check(CLI::Range(1, game::kLastMission));
   command.callback([] {
     const TemporaryFolder data;
     Session session(data.path(), 1);

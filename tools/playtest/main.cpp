@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "foundation/state/Enumerations.h"
 #include "playtest/bench/Bench.h"
 #include "playtest/campaign/Campaign.h"
 #include "playtest/mission/Launch.h"
@@ -30,7 +31,7 @@ void AddMission(CLI::App& app) {
   CLI::App& command = *app.add_subcommand("mission", "Let the bot play one mission");
   command.add_option("number", mission, "0 is the training")
       ->required()
-      ->check(CLI::Range(0, kLastMission));
+      ->check(CLI::Range(0, game::kLastMission));
   command.add_option("--seed", options.temper.seed);
   command.add_option("--shots", options.shotsFolder,
                      "Save a picture here every 10 s, and the result");
@@ -103,7 +104,7 @@ void AddBench(CLI::App& app) {
   static BenchOptions options;
   CLI::App& command =
       *app.add_subcommand("bench", "Replay a fight and measure it; the last line is JSON");
-  command.add_option("--mission", options.mission)->check(CLI::Range(0, kLastMission));
+  command.add_option("--mission", options.mission)->check(CLI::Range(0, game::kLastMission));
   command.add_option("--render", options.render, "Draw each frame, at 1280x720")
       ->check(CLI::IsMember({"none", "low", "high"}));
   command.add_option("--seconds", options.seconds, "Of game time")

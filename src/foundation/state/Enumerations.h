@@ -168,6 +168,10 @@ inline constexpr int kGunCount = static_cast<int>(AllGuns::M1911S) + 1;
 constexpr int NumberOf(AllGuns gun) { return static_cast<int>(gun); }
 constexpr int NumberOf(AllMissions mission) { return static_cast<int>(mission); }
 
+/// The campaign's missions are 1 to this; the endless ones follow, up to kLastMission.
+inline constexpr int kCampaignMissions = NumberOf(AllMissions::k_SeaPortNight_Escape);
+inline constexpr int kLastMission = NumberOf(AllMissions::k_SeaPortNight_Endless);
+
 /// The member's name, for any of the enumerations above; a value with no name gives its number.
 template <class Enum>
 std::string NameOf(Enum value);

@@ -25,7 +25,6 @@
 namespace playtest {
 namespace {
 
-constexpr int kLastCampaignMission = 36;
 constexpr float kLoadSeconds = 90.0f;
 
 /// What one start of the game did; it crosses from the game's process to the run's as bytes.
@@ -59,8 +58,8 @@ struct Life {
 constexpr Life kLives[] = {{4, false, false},
                            {12, true, false},
                            {24, false, false},
-                           {36, false, false},
-                           {36, false, true}};
+                           {game::kCampaignMissions, false, false},
+                           {game::kCampaignMissions, false, true}};
 constexpr float kMidFightSeconds = 20.0f;
 
 class Player {
@@ -111,7 +110,7 @@ class Player {
       const int mission = tally_.won + 1;
       if (!PlayFromMap(mission)) return false;
       ++tally_.won;
-      if (mission == kLastCampaignMission) {
+      if (mission == game::kCampaignMissions) {
         if (!fingers_.Await([] { return scene::CurrentName() == scenes::kGameComplete; }, 30.0f)) {
           tally_.Problem("the last mission's success did not lead to the ending");
           return false;
@@ -146,7 +145,7 @@ class Player {
     }
     ToMainPanel();
     fingers_.Tap("MainPanel/HeroicMode");
-    tally_.endlessWon = PlayFromMap(kLastCampaignMission + 1, true) ? 1 : 0;
+    tally_.endlessWon = PlayFromMap(game::kCampaignMissions + 1, true) ? 1 : 0;
   }
 
   void Close() {
@@ -227,7 +226,7 @@ class Player {
       }
       if (won) {
         // The last mission's success leads on to the ending by itself.
-        if (mission == kLastCampaignMission) return true;
+        if (mission == game::kCampaignMissions) return true;
         if (!fingers_.TapWhenReady("SuccessPanel/Menu", 20.0f)) {
           tally_.Problem(fmt::format("no way back to the menu after mission {}", mission));
           return false;

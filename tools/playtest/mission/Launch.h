@@ -4,8 +4,6 @@
 
 namespace playtest {
 
-inline constexpr int kLastMission = 40;
-
 /// Gives a fresh save the weapons that a player could own by that mission, and opens its scene as
 /// the menu would.
 void LaunchMission(Session& session, int mission);

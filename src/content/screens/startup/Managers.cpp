@@ -12,7 +12,6 @@ namespace {
 
 using namespace kit;
 
-constexpr int kMissionCount = 40;
 /// What the result screen pays: for a success by mission, for a failure on average.
 constexpr int kFirstMissionCash = 65;
 constexpr int kCashRisePerMission = 5;
@@ -35,7 +34,7 @@ void AddStatistics(Object& managers) {
   managers.Add<AudioSource>();
   auto& statistics = managers.Add<GameStatisticsManager>();
   statistics.headShotAudio = "Sounds/UI/HeadShot";
-  for (int position = 0; position < kMissionCount; ++position) {
+  for (int position = 0; position < kLastMission; ++position) {
     statistics.missionCashOnSuccess.push_back(kFirstMissionCash + kCashRisePerMission * position);
     statistics.missionCashOnFail.push_back(kFailureCash);
   }
