@@ -16,8 +16,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kTableResource = "Plists/GameConfigurations";
-
 std::string Triple(Vec3 v) { return fmt::format("{},{},{}", v.x, v.y, v.z); }
 std::string_view Flag(bool value) { return value ? "1" : "0"; }
 
@@ -94,7 +92,8 @@ void Collect(Object& wave, Value& list, Make make) {
 
 // Over the authored table itself, which the game reads before the baked copy.
 std::string TemperoryEnemyConfiguration::ExportPath() {
-  return fmt::format("{}/{}{}", resources::AuthoredFolder(), kTableResource, plist::kExtension);
+  return fmt::format("{}/{}{}", resources::AuthoredFolder(), GameState::kConfigurationResource,
+                     plist::kExtension);
 }
 
 std::string TemperoryEnemyConfiguration::ScratchPath() {
@@ -120,10 +119,11 @@ bool TemperoryEnemyConfiguration::GetWaveChildParameters() {
     EnemyWaves.Append(std::move(list));
   }
 
-  const std::optional<std::string> text = resources::Read(kTableResource, plist::kExtension);
+  const std::optional<std::string> text =
+      resources::Read(GameState::kConfigurationResource, plist::kExtension);
   std::optional<Value> table = text ? plist::Parse(*text) : std::nullopt;
   if (!table) {
-    log::Error("{} cannot be read, so nothing was exported", kTableResource);
+    log::Error("{} cannot be read, so nothing was exported", GameState::kConfigurationResource);
     return false;
   }
   const std::string name = NameOf(mission);

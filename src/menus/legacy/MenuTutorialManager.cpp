@@ -13,8 +13,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kShopTut = "ShopTut";
-
 void Show(const Handle<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -34,7 +32,7 @@ void MoveTo(const Handle<Object>& object, int index) {
 }  // namespace
 
 void MenuTutorialManager::ReadKeys() {
-  ShopTut = prefs::GetInt(kShopTut);
+  ShopTut = prefs::GetInt(olderShop::kShopTut);
   trainTut = prefs::GetInt(keys::kTrainingDone);
   compTut = prefs::GetInt(keys::kTutorialComplete);
 }
@@ -128,7 +126,7 @@ void MenuTutorialManager::SwapPrimSec(int what) {
 }
 
 void MenuTutorialManager::ShopTutorialDone() {
-  ShopTut = prefs::GetInt(kShopTut);
+  ShopTut = prefs::GetInt(olderShop::kShopTut);
   Show(nextTrans, true);
 }
 

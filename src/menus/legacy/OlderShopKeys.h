@@ -12,6 +12,8 @@ inline constexpr int kCards = 13;
 inline constexpr int kGrenadeCard = 11;
 inline constexpr int kArmorCard = 12;
 inline constexpr std::string_view kArmorUpgrade = "ArmorUpgrade";
+/// 1 once the older shop's tutorial is over. Nothing writes it: a value stored earlier decides.
+inline constexpr std::string_view kShopTut = "ShopTut";
 
 /// "weapon" + card.
 std::string WeaponKey(int card);

@@ -11,13 +11,13 @@
 #include "foundation/PrefKeys.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 #include "menus/hub/GUIManager.h"
+#include "menus/legacy/OlderShopKeys.h"
 
 namespace game {
 namespace {
 
 using namespace olderShop;
 
-constexpr std::string_view kShopTut = "ShopTut";
 constexpr std::string_view kPrimaryCard = "primaryWeapon";
 constexpr std::string_view kSecondaryCard = "secWeapon";
 constexpr int kFirstGrant = 300;
@@ -56,7 +56,7 @@ void ShopManager::Start() {
     SetMedals(kFirstGrant);
     prefs::SetInt(keys::kFirstTimeLoaded, 1);
   }
-  shopTutorial = prefs::GetInt(kShopTut);
+  shopTutorial = prefs::GetInt(olderShop::kShopTut);
   Write(totalGrenades, std::to_string(prefs::GetInt(keys::kGrenades)));
   if (cards() >= 2 && weaponsList[0] && weaponsList[1]) {
     dist = weaponsList[0]->localPosition().x - weaponsList[1]->localPosition().x;
@@ -67,7 +67,7 @@ void ShopManager::Start() {
       static_cast<AllGuns>(prefs::GetInt(keys::kPrimaryWeapon, NumberOf(AllGuns::Mp5)));
   state.secondaryWeapon =
       static_cast<AllGuns>(prefs::GetInt(keys::kSecondaryWeapon, NumberOf(AllGuns::M1911)));
-  if (prefs::GetInt(kShopTut) == 1) primSecUp();
+  if (prefs::GetInt(olderShop::kShopTut) == 1) primSecUp();
   CheckLockedEquippedEquip();
   Show(ConfirmPurchasePopup, false);
   ShowBalance();
