@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <mutex>
 
 #include "engine/core/Strings.h"
 #include "engine/storage/Files.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "engine/storage/Value.h"
 #include "online/BoardList.h"

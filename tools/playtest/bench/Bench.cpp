@@ -2,10 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <numeric>
 #include <optional>
 #include <vector>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Object.h"
 #include "engine/math/Geometry.h"
 
