@@ -10,7 +10,6 @@ namespace {
 constexpr Ground kFloor{"Gravel", Color::Hex(0x7C7268), Color::Hex(0x6C6258), "Stone"};
 constexpr Ground kTrodden{"Soil", Color::Hex(0x6E6052), Color::Hex(0x7A6A58)};
 constexpr Ground kYard{"Gravel", Color::Hex(0x8C8478), Color::Hex(0x7C766A), "Stone"};
-constexpr Color kSpoil = Color::Hex(0x5C5248);
 
 constexpr float kTimberStep = 3.6f;
 constexpr float kLampSpacing = 7.0f;
