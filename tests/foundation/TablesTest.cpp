@@ -90,7 +90,7 @@ TEST_F(TablesTest, ShippedMissionsAreInOrderTranslatedAndInThreeChapters) {
   const LocalizationTable& terms = GameState::GetInstance().allLocalizationData;
   const MissionDetails& table = MissionDetails::GetInstance();
   const std::vector<Sprite> pictures = Sprite::Sheet("Missions/Maps1");
-  ASSERT_EQ(table.missionsList.size(), 40u);
+  ASSERT_EQ(std::ssize(table.missionsList), kLastMission);
   for (const MissionDetails::Mission& mission : table.missionsList) {
     SCOPED_TRACE(mission.title);
     EXPECT_EQ(table.GetMissionNumberFromEnum(mission.enumValue), NumberOf(mission.enumValue));
@@ -108,12 +108,12 @@ TEST_F(TablesTest, ShippedMissionsAreInOrderTranslatedAndInThreeChapters) {
   EXPECT_EQ(table.chaptersList[1].size(), 12u);
   EXPECT_EQ(table.chaptersList[2].size(), 4u);
   EXPECT_EQ(table.GetSequenceNumber(1, 0), 24);
-  EXPECT_EQ(table.GetSequenceNumber(2, 0), 36);
+  EXPECT_EQ(table.GetSequenceNumber(2, 0), kCampaignMissions);
   ASSERT_EQ(table.starsQualificationsList.size(), 3u);
   EXPECT_EQ(table.starsQualificationsList[0], 0);
   // Fair play earns a star or two a mission, and stars count in one mode only.
   EXPECT_LE(table.starsQualificationsList[1], 24);
-  EXPECT_LE(table.starsQualificationsList[2], 36);
+  EXPECT_LE(table.starsQualificationsList[2], kCampaignMissions);
   EXPECT_EQ(table.missionsList[6].imageFileName, "SL_07");
   EXPECT_EQ(table.missionsList[31].latLong, "32° 22\" N, 69° 21\" E");
 }
