@@ -32,12 +32,7 @@ void ClipPlayer::Play() {
 void ClipPlayer::CrossFade(std::string_view name, float seconds) {
   Playback* playback = Find(name);
   if (!playback) return;
-  queue_.clear();
   FadeTo(*playback, seconds);
-}
-
-void ClipPlayer::CrossFadeQueued(std::string_view name, float seconds) {
-  if (Playback* playback = Find(name)) queue_.push_back({playback, seconds});
 }
 
 void ClipPlayer::Rewind(std::string_view name) {
@@ -45,7 +40,6 @@ void ClipPlayer::Rewind(std::string_view name) {
 }
 
 void ClipPlayer::StopClips() {
-  queue_.clear();
   for (Playback& playback : playbacks_) Halt(playback);
 }
 
@@ -87,19 +81,6 @@ void ClipPlayer::FadeTo(Playback& target, float seconds) {
   if (seconds <= 0.0f) target.weight_ = 1.0f;
 }
 
-void ClipPlayer::StartQueued() {
-  if (queue_.empty()) return;
-  const Queued next = queue_.front();
-  for (const Playback& playback : playbacks_) {
-    if (!playback.playing || playback.fadeRate_ < 0.0f) continue;
-    const float left = playback.speed < 0.0f ? playback.time : playback.length() - playback.time;
-    if (playback.wrap != Wrap::Once || left > next.seconds * std::abs(playback.speed)) return;
-  }
-  queue_.erase(queue_.begin());
-  next.playback->time = 0.0f;
-  FadeTo(*next.playback, next.seconds);
-}
-
 void ClipPlayer::Advance(float seconds) {
   // A clip that is only beginning to fade in still shows, if nothing else does.
   constexpr float kLeastWeight = 1e-4f;
@@ -109,7 +90,6 @@ void ClipPlayer::Advance(float seconds) {
     float to;
   };
 
-  StartQueued();
   std::vector<Passage> passages;
   bool sampled = false;
   for (Playback& playback : playbacks_) {

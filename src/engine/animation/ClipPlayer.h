@@ -42,8 +42,6 @@ class ClipPlayer final : public Animated {
   /// Plays the first clip.
   void Play();
   void CrossFade(std::string_view name, float seconds = 0.3f);
-  /// Fades the clip in, from its start, as those now playing come to their end.
-  void CrossFadeQueued(std::string_view name, float seconds = 0.3f);
   void Rewind(std::string_view name);
   /// Stopping rewinds, and leaves the pose as it is.
   void StopClips();
@@ -52,20 +50,13 @@ class ClipPlayer final : public Animated {
   bool IsPlayingAny() const;
 
  private:
-  struct Queued {
-    Playback* playback;
-    float seconds;
-  };
-
   void OnShown() override;
   void OnHidden() override;
   void Advance(float seconds) override;
   void FadeTo(Playback& target, float seconds);
-  void StartQueued();
   static void Halt(Playback& playback);
 
   std::deque<Playback> playbacks_;
-  std::vector<Queued> queue_;
 };
 
 }  // namespace engine

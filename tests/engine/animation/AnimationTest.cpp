@@ -28,19 +28,6 @@ TEST_F(Animation, AHeldClipRunsPastItsEndAndBack) {
   EXPECT_NEAR(Height(), 0.25f, 1e-3f);
 }
 
-TEST_F(Animation, AQueuedClipFadesInAsTheOneBeforeItEnds) {
-  auto& player = body.Add<ClipPlayer>();
-  player.Add(HoldAt("Low", 0.0f));
-  player.Add(HoldAt("High", 2.0f));
-  player.Play("Low");
-  player.CrossFadeQueued("High", 0.5f);
-  StepFor(0.75f);
-  EXPECT_NEAR(Height(), 1.0f, 0.1f);
-  StepFor(1.0f);
-  EXPECT_EQ(Height(), 2.0f);
-  EXPECT_FALSE(player.IsPlayingAny());
-}
-
 TEST_F(Animation, EventsComeOncePerPassAndEulerKeysTakeTheLongWay) {
   auto& animator = body.Add<Animator>();
   int starts = 0;
