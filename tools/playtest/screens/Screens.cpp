@@ -1,13 +1,22 @@
 #include "playtest/screens/Screens.h"
 
 #include <filesystem>
+#include <tuple>
 
 #include "engine/render/Render.h"
+#include "engine/services/GamesServices.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/layout/Group.h"
+#include "engine/ui/text/Localization.h"
+#include "engine/ui/text/LocalizedText.h"
+#include "engine/ui/text/Text.h"
 #include "foundation/SceneNames.h"
 #include "menus/hub/GUIManager.h"
 #include "menus/rating/RatePopUpScript.h"
+#include "missions/CurrentMission.h"
 #include "missions/GUIManagerInGame.h"
+#include "missions/GameController.h"
+#include "missions/training/TutorialManager.h"
 #include "playtest/FirstRun.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/mission/Launch.h"
@@ -19,15 +28,68 @@ namespace {
 constexpr float kSettleSeconds = 0.6f;
 constexpr float kStartSeconds = 40.0f;
 
+std::string PathOf(const Object& object) {
+  return object.parent() ? PathOf(*object.parent()) + "/" + object.name() : object.name();
+}
+
+/// How much of a label shows through the groups above it, and whether one of them cuts it off.
+struct Sight {
+  float alpha = 1.0f;
+  bool clipped = false;
+};
+
+Sight SightOf(const Text& label) {
+  Sight sight{label.color.a * label.fadeAlpha()};
+  for (const Object* above = label.object().parent(); above; above = above->parent()) {
+    if (const auto* group = above->Get<Group>()) sight.alpha *= group->alpha;
+    ForEachElement(*above, [&sight](const Element& element) {
+      sight.clipped = sight.clipped || element.Clips();
+    });
+  }
+  return sight;
+}
+
+/// Prints the labels on show that a player would find cut off, off the screen or left in English,
+/// as a guide for whoever looks at the pictures.
+void Inspect(std::string_view shot, Vec2 screen) {
+  constexpr float kUnseen = 0.05f;
+  constexpr float kSlack = 1.0f;  ///< Pixels.
+  const bool english = localization::Language() == "English";
+  for (const Text* label : scene::FindAll<Text>()) {
+    if (label->text.empty() || label->style.font == Font::Icons || !label->enabled()) continue;
+    const Sight sight = SightOf(*label);
+    if (sight.alpha < kUnseen) continue;
+    const auto report = [&](std::string_view problem) {
+      fmt::print(stderr, "{}: {} \"{}\" at {}\n", shot, problem, label->text,
+                 PathOf(label->object()));
+    };
+    if (label->Overflows()) report("cut off");
+    const Rect rect = label->frame().ScreenRect();
+    if (!sight.clipped && (rect.min.x < -kSlack || rect.min.y < -kSlack ||
+                           rect.max().x > screen.x + kSlack || rect.max().y > screen.y + kSlack)) {
+      report("off the screen");
+    }
+    const auto* term = label->object().Get<LocalizedText>();
+    if (!english && term && label->text == term->term() &&
+        std::any_of(label->text.begin(), label->text.end(),
+                    [](unsigned char c) { return std::isalpha(c); })) {
+      report("in English");
+    }
+  }
+}
+
 class Album {
  public:
-  Album(Session& session, std::string folder) : session_(session), folder_(std::move(folder)) {
+  Album(Session& session, std::string folder, Vec2 screen)
+      : session_(session), folder_(std::move(folder)), screen_(screen) {
     std::filesystem::create_directories(folder_);
   }
 
   void Shot(std::string_view name) {
     Settle(kSettleSeconds);
-    render::SaveScreenshot(fmt::format("{}/{:02}-{}.png", folder_, ++count_, name));
+    const std::string shot = fmt::format("{:02}-{}", ++count_, name);
+    render::SaveScreenshot(fmt::format("{}/{}.png", folder_, shot));
+    Inspect(shot, screen_);
   }
 
   /// Each tap waits for what it opens.
@@ -40,8 +102,9 @@ class Album {
     session_.hand.Hit(Key::Escape);
     Settle(0.1f);
   }
+  /// By frames, since the clock stands still while a screen holds the game.
   void Settle(float seconds) {
-    for (float until = time::RealNow() + seconds; time::RealNow() < until;) {
+    for (int frame = 0; frame < static_cast<int>(seconds / Session::kFrame); ++frame) {
       if (!SitThroughAd(session_)) session_.Step();
     }
   }
@@ -69,6 +132,7 @@ class Album {
  private:
   Session& session_;
   std::string folder_;
+  Vec2 screen_;
   int count_ = 0;
 };
 
@@ -103,6 +167,10 @@ void Menu(Album& album, const ScreensOptions& options) {
   album.Tap("MainPanel/GamesServices");
   album.Await([] { return Hub().GPGSMenuObj->active(); }, 5.0f);
   album.Screen("games-services", {}, {"GamesDialog/Close"});
+  services::Games().ShowLeaderboards();
+  album.Screen("games-leaderboards", {}, {"Profile/OK"});
+  services::Games().ShowAchievements();
+  album.Screen("games-achievements", {}, {"Profile/OK"});
   album.Screen("quit", {"MainPanel/Quit"}, {"QuitDialog/Stay"});
   album.Screen("legendary-locked", {"MainPanel/LegendaryMode"}, {"ModeNotice/OK"});
   album.Screen("leaderboard-login", {"MainPanel/Leaderboard"}, {});
@@ -113,6 +181,21 @@ void Menu(Album& album, const ScreensOptions& options) {
   album.Screen("menu-again", {}, {});
 }
 
+/// Each page of the opening story and of the ending, once its caption has come in.
+void Story(Session& session, Album& album) {
+  constexpr float kPageSeconds = 5.5f;
+  constexpr float kCaptionSeconds = 1.4f;
+  for (const auto& [scene, name, pages] : {std::tuple{scenes::kGameIntro, "story", 4},
+                                           std::tuple{scenes::kGameComplete, "ending", 3}}) {
+    session.Open(scene);
+    album.Settle(kCaptionSeconds - kSettleSeconds);
+    for (int page = 1; page <= pages; ++page) {
+      album.Shot(fmt::format("{}-{}", name, page));
+      album.Settle(kPageSeconds - kSettleSeconds);
+    }
+  }
+}
+
 /// The menu prompt comes at the sixth start; the next start is the sixth.
 void RatePrompt(Session& session, Album& album) {
   prefs::SetInt("rateCounter", 5);
@@ -121,9 +204,8 @@ void RatePrompt(Session& session, Album& album) {
   album.Tap("RatePopup/Later");
 }
 
-/// A mission's own settings, pause and rate prompt, from its corner buttons.
-void Mission(Session& session, Album& album) {
-  LaunchMission(session, 1);
+void BeginMission(Session& session, Album& album, int mission) {
+  LaunchMission(session, mission);
   if (!album.Await(
           [] {
             return GUIManagerInGame::instance &&
@@ -132,6 +214,39 @@ void Mission(Session& session, Album& album) {
           kStartSeconds)) {
     throw std::runtime_error("the mission never began");
   }
+}
+
+/// The training's hints, wave by wave, and its closing banner.
+void Training(Session& session, Album& album) {
+  BeginMission(session, album, 0);
+  album.Shot("training");
+  TutorialManager* tutorial = scene::FindFirst<TutorialManager>();
+  if (!tutorial) return;
+  for (int wave = 1; wave < std::ssize(tutorial->tutorialWave); ++wave) {
+    tutorial->index = wave;
+    tutorial->IncWave();
+    album.Shot(fmt::format("training-{}", wave));
+  }
+  tutorial->isTrainingDone();
+  album.Shot("training-complete");
+}
+
+/// A mission's HUD with its call-outs and warnings, its own settings, pause and rate prompt from
+/// its corner buttons, and both of its endings.
+void Mission(Session& session, Album& album) {
+  BeginMission(session, album, 1);
+  GUIManagerInGame& hud = *GUIManagerInGame::instance;
+  album.Shot("mission-hud");
+  Announce("More gunners spotted on radar. Eliminate all!", 0.0f);
+  album.Shot("mission-notice");
+  hud.SetSuicideWarningTypeAttack(true);
+  hud.EnableSuicideWarning(true);
+  hud.AnimateLowHealth();
+  hud.TriggerLowTime();
+  album.Shot("mission-warnings");
+  hud.DisableSuicideWarning();
+  hud.DeAnimateLowHealth();
+  hud.UnTriggerLowTime();
   album.Screen("mission-settings", {"Corner/Settings"}, {"SettingsPanel/Done"});
   album.Screen("mission-pause", {"Corner/Pause"}, {"PausePanel/Resume"});
   prefs::SetInt("missionsSucceeded", 2);
@@ -139,6 +254,19 @@ void Mission(Session& session, Album& album) {
   album.Screen("mission-rate", {}, {"RatePopup/Unhappy"});
   album.Screen("mission-enjoy", {}, {"EnjoyPopup/No"});
   album.Screen("mission-feedback", {}, {"FeedbackPopup/No"});
+
+  GUIManagerInGame::KilledAnimals = GameController::enemiesShouldDie;
+  hud.CheckMissionEndStatus();
+  album.Await(
+      [] {
+        const GUIManagerInGame& shown = *GUIManagerInGame::instance;
+        return shown.stateGame == GUIManagerInGame::SUCCESS && !shown.CountingUp();
+      },
+      kStartSeconds);
+  album.Shot("mission-success");
+  BeginMission(session, album, 1);
+  GUIManagerInGame::instance->FailMission();
+  album.Shot("mission-failed");
 }
 
 /// The older screens, which no live screen leads to: the template menu and the swipe shop in
@@ -167,7 +295,7 @@ void OlderScreens(Session& session, Album& album) {
 int SaveScreens(const ScreensOptions& options) {
   const TemporaryFolder data;
   Session session(data.path(), 1, 0, options.size);
-  Album album(session, options.folder);
+  Album album(session, options.folder, options.size);
   SkipFirstRun();
   // The calendar offers itself once a mission has been played.
   prefs::SetInt("FirstPlay", 1);
@@ -177,6 +305,8 @@ int SaveScreens(const ScreensOptions& options) {
   }
   Menu(album, options);
   RatePrompt(session, album);
+  Story(session, album);
+  Training(session, album);
   Mission(session, album);
   OlderScreens(session, album);
   return album.count();
