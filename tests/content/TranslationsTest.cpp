@@ -8,6 +8,7 @@
 
 #include "ads/rewards/WatchVideoRewardsManager.h"
 #include "engine/core/Strings.h"
+#include "engine/services/GamesServices.h"
 #include "engine/ui/text/Fonts.h"
 #include "engine/ui/text/LocalizedText.h"
 #include "foundation/tables/MissionDetails.h"
@@ -32,31 +33,109 @@ constexpr std::string_view kLookUps[] = {"Localized", "Announce",         "Annou
                                          "Notify",    "NotifyUnlessBusy", "CountObjectiveKill",
                                          "Picked",    "ShowTitle",        "ShowNotificiationAlert"};
 
+/// Fields that hold a term, set where an object is made.
+constexpr std::string_view kTermFields[] = {"notifyText"};
+
 bool HasLetters(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
 }
 
-/// The literal texts handed to the look-up calls in one source file.
+bool IsNamePart(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+/// The string literals of source[from, to) that stand outside any parentheses there.
+std::vector<std::string> OpenLiterals(std::string_view source, std::size_t from, std::size_t to) {
+  std::vector<std::string> found;
+  int depth = 0;
+  for (std::size_t at = from; at < to; ++at) {
+    if (source[at] == '(') ++depth;
+    if (source[at] == ')') --depth;
+    if (source[at] != '"') continue;
+    const std::size_t end = source.find('"', at + 1);
+    if (end == std::string_view::npos || end >= to) break;
+    if (depth == 0) found.emplace_back(source.substr(at + 1, end - at - 1));
+    at = end;
+  }
+  return found;
+}
+
+/// The text with what stands inside parentheses and quotes left out.
+std::string OutsideCalls(std::string_view text) {
+  std::string outside;
+  int depth = 0;
+  bool quoted = false;
+  for (const char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && c == '(') ++depth;
+    if (depth == 0 && !quoted && c != '"') outside += c;
+    if (!quoted && c == ')') --depth;
+  }
+  return outside;
+}
+
+/// The literals that a named constant of the file is made of, as in `kHint = "..."` or
+/// `kHints[] = {"...", "..."}`.
+std::vector<std::string> ConstantLiterals(std::string_view source, std::string_view name) {
+  for (std::size_t at = source.find(name); at != std::string_view::npos;
+       at = source.find(name, at + 1)) {
+    const std::size_t after = at + name.size();
+    if ((at > 0 && IsNamePart(source[at - 1])) || IsNamePart(source[after])) continue;
+    const std::size_t equals = source.find_first_not_of(" []", after);
+    if (equals == std::string_view::npos || source[equals] != '=') continue;
+    return OpenLiterals(source, equals, source.find(';', equals));
+  }
+  return {};
+}
+
+/// The texts handed to the look-up calls in one source file: the literal arguments (both sides of
+/// a choice among them), and the named constants of the file that stand in their place.
 void AddLookUps(const std::string& source, const std::string& where, Terms& terms) {
+  const auto add = [&](const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+      if (HasLetters(text)) terms.emplace(text, where);
+    }
+  };
   for (const std::string_view call : kLookUps) {
     const std::string opening = std::string(call) + "(";
     for (std::size_t at = source.find(opening); at != std::string::npos;
          at = source.find(opening, at + 1)) {
-      if (at > 0 &&
-          (std::isalnum(static_cast<unsigned char>(source[at - 1])) || source[at - 1] == '_')) {
-        continue;
-      }
+      if (at > 0 && IsNamePart(source[at - 1])) continue;
       // The text may follow other arguments that hold no text or call of their own.
-      std::size_t quote = at + opening.size();
-      while (quote < source.size() && source[quote] != '"' && source[quote] != '(' &&
-             source[quote] != ')' && source[quote] != ';') {
-        ++quote;
+      std::size_t argument = at + opening.size();
+      int depth = 0;
+      bool called = false;
+      for (std::size_t c = argument; c < source.size() && depth >= 0; ++c) {
+        const char here = source[c];
+        const bool ends = depth == 0 && (here == ',' || here == ')' || here == ';');
+        if (here == '"') c = source.find('"', c + 1);
+        if (c == std::string::npos) break;
+        if (!ends) {
+          if (here == '(') ++depth, called = true;
+          if (here == ')') --depth;
+          continue;
+        }
+        const std::string_view piece = std::string_view(source).substr(argument, c - argument);
+        // A text put together with others is looked up piece by piece, where it is made.
+        const std::vector<std::string> texts = OutsideCalls(piece).find('+') == std::string::npos
+                                                   ? OpenLiterals(source, argument, c)
+                                                   : std::vector<std::string>{};
+        const std::size_t first = piece.find_first_not_of(" \n");
+        if (!texts.empty()) {
+          add(texts);
+        } else if (first != std::string_view::npos && piece[first] == 'k' && !called) {
+          std::size_t last = first;
+          while (last < piece.size() && IsNamePart(piece[last])) ++last;
+          add(ConstantLiterals(source, piece.substr(first, last - first)));
+        }
+        if (!texts.empty() || called || here != ',') break;
+        argument = c + 1;
       }
-      if (quote >= source.size() || source[quote] != '"') continue;
-      const std::size_t end = source.find('"', quote + 1);
-      if (end == std::string::npos) continue;
-      const std::string text = source.substr(quote + 1, end - quote - 1);
-      if (HasLetters(text)) terms.emplace(text, where);
+    }
+  }
+  for (const std::string_view field : kTermFields) {
+    const std::string assignment = std::string(field) + " = ";
+    for (std::size_t at = source.find(assignment); at != std::string::npos;
+         at = source.find(assignment, at + 1)) {
+      add(OpenLiterals(source, at + assignment.size(), source.find(';', at)));
     }
   }
 }
@@ -81,7 +160,14 @@ class Translations : public MenuTest {
       Open(scene);
       Step();
       AddLabels(scene, terms);
-      if (scene == scenes::kMenu) AddRewardSteps(terms);
+      if (scene != scenes::kMenu) continue;
+      AddRewardSteps(terms);
+      // The games services' own screens are made when they are asked for.
+      for (const auto show : {&GamesServices::ShowLeaderboards, &GamesServices::ShowAchievements}) {
+        (services::Games().*show)();
+        Step();
+        AddLabels("games services", terms);
+      }
     }
     for (const auto& tab : GetLeaderboardWebService::kTabs) terms.emplace(tab.title, "leaderboard");
     for (const MissionDetails::Mission& mission : MissionDetails::GetInstance().missionsList) {
@@ -137,7 +223,7 @@ class Translations : public MenuTest {
   static Terms CodeTerms() {
     Terms terms;
     for (const auto& file : std::filesystem::recursive_directory_iterator(IRON_SOURCE_DIR)) {
-      if (file.path().extension() != ".cpp") continue;
+      if (file.path().extension() != ".cpp" && file.path().extension() != ".h") continue;
       const std::string path = file.path().string();
       std::ifstream in(path);
       std::stringstream source;
@@ -156,10 +242,18 @@ class Translations : public MenuTest {
 
 TEST_F(Translations, TheLookUpScannerTakesOnlyTextArguments) {
   Terms terms;
-  AddLookUps(R"(Announce("Go on!", 2.0f); Notify(tags::kPowerUp, "Health Full!");
-                Localized(name); Localized(Pick("Not me")); MyAnnounce("Nor me"); Picked("7"))",
+  AddLookUps(R"(constexpr std::string_view kLow = "Low!";
+                constexpr std::string_view kTips[] = {"Duck.", "Run."};
+                Announce("Go on!", 2.0f); Notify(tags::kPowerUp, "Health Full!");
+                Announce(Range(1, 9) < 5 ? "Left" : "Right"); Picked(kLow); Localized(kTips[i]);
+                Localized(name); Localized(Pick("Not me")); MyAnnounce("Nor me"); Picked("7");
+                Notify(tags::kPowerUp, fmt::format("{} cash", n)); box.notifyText = "Picked";
+                Announce(Localized("Weapon") + " = M4", 2.0f);)",
              "fixture", terms);
-  EXPECT_EQ(terms, (Terms{{"Go on!", "fixture"}, {"Health Full!", "fixture"}}));
+  const Terms expected{{"Go on!", "fixture"}, {"Health Full!", "fixture"}, {"Left", "fixture"},
+                       {"Right", "fixture"},  {"Low!", "fixture"},         {"Duck.", "fixture"},
+                       {"Run.", "fixture"},   {"Picked", "fixture"},       {"Weapon", "fixture"}};
+  EXPECT_EQ(terms, expected);
 }
 
 TEST_F(Translations, EveryLabelOfEveryScreenHasARow) { ExpectRows(SceneTerms()); }

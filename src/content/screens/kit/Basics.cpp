@@ -99,7 +99,11 @@ Object& AddBlocker(Object& parent, Name name, float darkness) {
 }
 
 Text& AddLabel(Object& parent, const Place& place, Term term, const Type& type) {
-  Text& label = AddText(parent, term, place, {}, type);
+  return AddLabel(parent, term, place, term, type);
+}
+
+Text& AddLabel(Object& parent, Name name, const Place& place, Term term, const Type& type) {
+  Text& label = AddText(parent, name, place, {}, type);
   if (!term.empty()) label.object().Add<LocalizedText>(std::string(term));
   return label;
 }

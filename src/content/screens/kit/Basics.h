@@ -54,6 +54,8 @@ Object& AddBlocker(Object& parent, Name name, float darkness = 0.72f);
 
 /// Text by term, which follows the player's language. The object is named after the term.
 Text& AddLabel(Object& parent, const Place& place, Term term, const Type& type = kBody);
+/// The same, with a name of its own.
+Text& AddLabel(Object& parent, Name name, const Place& place, Term term, const Type& type = kBody);
 /// Text that is shown as it is: numbers, names, and whatever a behaviour writes.
 Text& AddText(Object& parent, Name name, const Place& place, std::string_view text = {},
               const Type& type = kBody);

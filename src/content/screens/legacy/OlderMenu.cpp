@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/Kit.h"
 #include "content/screens/legacy/OlderScreens.h"
+#include "foundation/GameState.h"
 #include "menus/legacy/TemplateMenu.h"
 
 namespace game {
@@ -30,7 +31,8 @@ void AddLevelGrid(Object& parent, int campaign, std::vector<Handle<Object>>& lev
   // Right of the main buttons on every screen, from 4:3 to 21:9.
   Object& page =
       AddPanel(parent, fmt::format("Levels{}", campaign), Share({0.36f, 0.12f}, {0.97f, 0.78f}));
-  AddText(page, "Title", TopStrip(56, 14), fmt::format("Campaign {}", campaign), kHeading);
+  AddText(page, "Title", TopStrip(56, 14), fmt::format("{} {}", Localized("Campaign"), campaign),
+          kHeading);
   Object& grid = AddGrid(page, "Grid", Fill().Inset(24, 76, 24, 24), 8, {56, 150}, 10);
   auto& unlock = page.Add<Campaign>();
   for (int level = 0; level < CampaignUnlock::kLevels; ++level) {
@@ -62,18 +64,18 @@ void AddLevels(Object& screen, MenuController1& menu) {
 void AddMapCarousel(Object& screen, MenuController1& menu) {
   Object& mapGui = AddBox(screen, "MapGui");
   AddBlocker(mapGui, "Dim");
-  Object& panel = AddPanel(mapGui, "Maps", Center({0, 0}, {1000, 600}));
-  AddText(panel, "Title", TopStrip(60, 12), "Choose a map", kTitle);
+  Object& panel = AddPanel(mapGui, "Maps", Center({0, 0}, {920, 600}));
+  AddLabel(panel, "Title", TopStrip(60, 12), "Choose a map", kTitle);
   for (const MapPage& page : kMapPages) {
     Object& card = AddCard(panel, page.title, Center({0, 10}, {720, 400}));
     Image& picture = AddPicture(card, "Picture", Fill(8), page.picture);
     picture.fit = Image::Fit::Cover;
     AddColor(card, "Shade", BottomStrip(70, 8).Inset(8, 0), kGlass);
-    AddText(card, "Name", BottomStrip(70, 8), page.title, kHeading.Shadowed());
+    AddLabel(card, "Name", BottomStrip(70, 8), page.title, kHeading.Shadowed());
     menu.Maps.emplace_back(card.SetActive(false));
   }
-  Button& prev = AddIconButton(panel, "Prev", Left({24, 10}, {72, 72}), "chevron_left");
-  Button& next = AddIconButton(panel, "Next", Right({24, 10}, {72, 72}), "chevron_right");
+  Button& prev = AddIconButton(panel, "Prev", Left({14, 10}, {72, 72}), "chevron_left");
+  Button& next = AddIconButton(panel, "Next", Right({14, 10}, {72, 72}), "chevron_right");
   prev.onClick.Add(menu, &MenuController1::BackMap);
   next.onClick.Add(menu, &MenuController1::nextMap);
   menu.prevButton = prev.object();
@@ -94,7 +96,7 @@ void AddMapCarousel(Object& screen, MenuController1& menu) {
 
 void AddWeaponCarousel(Object& screen, MenuController1& menu) {
   Object& panel = AddPanel(screen, "Weapons", Center({0, -30}, {900, 520}));
-  AddText(panel, "Title", TopStrip(56, 12), "Armoury", kTitle);
+  AddLabel(panel, "Title", TopStrip(56, 12), "Armoury", kTitle);
   for (int gun = 0; gun < MenuController1::kWeapons; ++gun) {
     Object& page = AddCard(panel, fmt::format("Weapon{}", gun + 1), Center({0, 20}, {620, 300}));
     AddPicture(page, "Picture", Fill(20), fmt::format("Guns/{}", kWeaponPictures[gun]));
@@ -115,7 +117,7 @@ void AddWeaponCarousel(Object& screen, MenuController1& menu) {
   menu.lockGUn = lock.object();
   AddCloseButton(panel).onClick.Add(menu, &MenuController1::hideWeapons);
   Object& strip = AddPanel(screen, "Slots", BottomStrip(64, 12).Inset(300, 0));
-  AddText(strip, "Hint", Fill(), "Every weapon of the template is open", kSmall);
+  AddLabel(strip, "Hint", Fill(), "Every weapon here is yours to try", kSmall);
   menu.gunpannelGui = {panel.SetActive(false), strip.SetActive(false)};
 }
 

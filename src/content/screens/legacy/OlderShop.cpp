@@ -85,7 +85,8 @@ Object& AddSlot(Object& parent, std::string_view name, const Place& place, Term 
 
 void AddShop(Object& screen, ShopManager& shop, MenuTutorialManager& tutorial) {
   Object& panel = AddPanel(screen, "Shop", Fill(kMargin).Inset(380, 110, 0, 0));
-  AddText(panel, "Title", TopLeft({28, 16}, {400, 50}), "Armoury", kTitle.Left());
+  // Left of the two chips, shrinking where the panel is narrow.
+  AddLabel(panel, "Title", TopStrip(50, 16).Inset(28, 0, 392, 0), "Armoury", kTitle.Left());
   shop.toatlMedals = AddChip(panel, "Medals", TopRight({24, 16}, kChipSize), "UI/Medal");
   shop.totalGrenades = AddChip(panel, "Grenades", TopRight({208, 16}, kChipSize), "UI/Hud/Grenade");
 
@@ -122,7 +123,7 @@ void AddShop(Object& screen, ShopManager& shop, MenuTutorialManager& tutorial) {
   tutorial.secondaryImage = secondary.child(0).SetActive(false);
 
   Object& armour = AddBox(panel, "Armor", BottomRight({24, 24}, {190, 132}));
-  AddText(armour, "Title", TopStrip(40), "Armor", kCaption);
+  AddLabel(armour, "Title", TopStrip(40), "Armor", kCaption);
   AddPicture(armour, "Picture", Fill().Inset(0, 40, 110, 0), "Guns/Armor");
   Object& levels = AddColumn(armour, "Levels", RightStrip(100), 6);
   Object& armourLevels = levels;
