@@ -73,8 +73,8 @@ void AddBomberWarning(Hud& hud) {
 PowerUpNotifier& AddToast(Object& parent, Name name, const Place& place, IconName icon,
                           Color accent, float textSize) {
   Object& plate = AddCard(parent, name, place, kNight.WithAlpha(0.8f));
-  Type type = kBody.Sized(textSize).Bold();
-  type.style.lineSpacing = 1.0f;
+  // A long message wraps and shrinks, with the room between lines that joined scripts need.
+  const Type type = kBody.Sized(textSize).Bold();
   // The message is the first text below the plate, and an icon may be one too.
   AddText(plate, "Message", Fill().Inset(textSize * 2.2f, 3, 14, 3), "", type);
   AddIcon(plate, "Icon", Left({14, 0}, Vec2{textSize * 1.25f}), icon, accent);

@@ -120,6 +120,21 @@ Object& AddOutcome(GUIManagerInGame& manager, Object& screen, Name name, Term ti
   return panel;
 }
 
+/// Takes the banners and toasts off the screen while a result is shown, since its heading stands
+/// where they do.
+class ClearsNotices final : public Component {
+ public:
+  Handle<Group> notices;
+
+ private:
+  void OnEnable() override {
+    if (notices) notices->alpha = 0.0f;
+  }
+  void OnDisable() override {
+    if (notices) notices->alpha = 1.0f;
+  }
+};
+
 /// The stars land one after the other.
 void AddRating(GUIManagerInGame& manager, Object& panel) {
   const std::vector<Handle<Object>> stars = AddStars(panel, "Stars", Top({0, 140}, {290, 84}));
@@ -177,6 +192,7 @@ void AddOffers(GUIManagerInGame& manager, Object& screen) {
 void AddResults(Hud& hud) {
   GUIManagerInGame& manager = hud.manager;
   Object& screen = FadeIn(AddBlocker(hud.dialogs, "Result", 0.84f));
+  screen.Add<ClearsNotices>().notices = hud.notices.GetOrAdd<Group>();
   AddMissionSummary(manager, screen);
   AddEndlessSummary(manager, screen);
   AddOutcomes(manager, screen);

@@ -58,8 +58,9 @@ void BuildAchievementScreens(MenuBuild& build) {
   AddColor(page, "Dim", Fill(), kNight.WithAlpha(0.6f));
   const TitleBar bar = AddTitleBar(page, "Achievements");
   bar.back.onClick.Add(screen, &AchievementsUI::Back);
-  screen.medals = AddChip(bar.right, "Medals", Sized(140, 48), "UI/Medal");
-  screen.cash = AddChip(bar.right, "Cash", Sized(170, 48), "UI/Cash");
+  // Narrow enough to stay clear of the banner in the middle of the bar, down to 4:3.
+  screen.medals = AddChip(bar.right, "Medals", Sized(120, 48), "UI/Medal");
+  screen.cash = AddChip(bar.right, "Cash", Sized(150, 48), "UI/Cash");
 
   const ScrollList list =
       AddScrollList(page, "List", BelowTitleBar().Inset(0, 14, 0, 0), kRowSpacing);

@@ -196,6 +196,8 @@ Object& AddCalendar(Object& holder, Bonus& bonus) {
 void AddOpenButton(Object& parent, Bonus& bonus) {
   Button& open = AddButton(parent, "DailyBonus", TopRight({kMargin, 108}, {280, 80}), "Daily Bonus",
                            "redeem", kPanel);
+  // One line, shrunk to fit: a word broken over two lines reads badly in a button this short.
+  LabelOf(open).style.wraps = false;
   Object& face = open.object();
   Graphic& gift = face.Part("Icon").Require<Graphic>();
   gift.color = kAmber;
