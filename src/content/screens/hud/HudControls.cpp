@@ -83,7 +83,8 @@ void AddRecoveryKit(Hud& hud, Object& parent) {
   };
   Button& free = add("KitForAd", "play_circle_filled", &GUIManagerInGame::InjectionWithAds);
   Button& paid = add("KitForMedals", "UI/Medal", &GUIManagerInGame::InjectionWithMedals);
-  AddLabel(free.object(), Fill().Inset(44, 6), "Heal", Capitals(22));
+  // Clear of the cross on the left and the price on the right.
+  AddLabel(free.object(), Fill().Inset(50, 6, 44, 6), "Heal", Capitals(22));
   AddText(paid.object(), "Medals", Fill().Inset(44, 6), std::to_string(manager.injectionPrice),
           kNumber.Sized(26));
   manager.injectionButtonAds = free.object();

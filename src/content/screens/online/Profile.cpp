@@ -60,7 +60,7 @@ class ProfileScreens final : public Component {
   void ShowLeaderboards() {
     constexpr std::pair<Glue::Leaderboard, Term> kBoards[] = {
         {Glue::l5_totalKills, "Total Kills"},
-        {Glue::l4_headshots, "Headshots"},
+        {Glue::l4_headshots, "Head Shots"},
         {Glue::l3_longestShot, "Longest Shot"},
         {Glue::l2_accuracy, "Accuracy"},
         {Glue::l1_timePlayed, "Time Played"}};
@@ -80,8 +80,8 @@ class ProfileScreens final : public Component {
     for (int i = 0; i < std::ssize(Glue::instance->achievementIDs); ++i) {
       const bool won =
           LocalGamesServices::Get().Progress(Glue::instance->achievementIDs[i]) >= 100.0;
-      Object& row =
-          AddLine(list, i < Glue::a3_headshots_50 ? "Kills" : "Headshots", kCounts[i % 3]);
+      Object& row = AddLine(list, i < Glue::a3_headshots_50 ? "Total kills" : "Headshot kills",
+                            kCounts[i % 3]);
       AddIcon(row, "Icon", Left({18, 0}, {36, 36}), won ? "check_circle" : "lock",
               won ? kGood : kMuted);
     }
