@@ -116,7 +116,8 @@ void AddWeaponCarousel(Object& screen, MenuController1& menu) {
   menu.watchVidGun = watch.object();
   menu.lockGUn = lock.object();
   AddCloseButton(panel).onClick.Add(menu, &MenuController1::hideWeapons);
-  Object& strip = AddPanel(screen, "Slots", BottomStrip(64, 12).Inset(300, 0));
+  // Above, right of the logo: the bottom of the screen is the banner's.
+  Object& strip = AddPanel(screen, "Slots", TopStrip(64, 12).Inset(360, 0, 40, 0));
   AddLabel(strip, "Hint", Fill(), "Every weapon here is yours to try", kSmall);
   menu.gunpannelGui = {panel.SetActive(false), strip.SetActive(false)};
 }
