@@ -86,10 +86,11 @@ Object& AddSlot(Object& parent, std::string_view name, const Place& place, Term 
 void AddShop(Object& screen, ShopManager& shop, MenuTutorialManager& tutorial) {
   Object& panel = AddPanel(screen, "Shop", Fill(kMargin).Inset(380, 110, 0, 0));
   // Left of the two chips, shrinking where the panel is narrow.
-  AddLabel(panel, "Title", TopStrip(50, 16).Inset(28, 0, 392, 0), "Armoury", kTitle.Left())
+  AddLabel(panel, "Title", TopStrip(50, 16).Inset(28, 0, 312, 0), "Armoury", kTitle.Left())
       .style.wraps = false;
-  shop.toatlMedals = AddChip(panel, "Medals", TopRight({24, 16}, kChipSize), "UI/Medal");
-  shop.totalGrenades = AddChip(panel, "Grenades", TopRight({208, 16}, kChipSize), "UI/Hud/Grenade");
+  constexpr Vec2 kChip{130.0f, kChipSize.y};
+  shop.toatlMedals = AddChip(panel, "Medals", TopRight({24, 16}, kChip), "UI/Medal");
+  shop.totalGrenades = AddChip(panel, "Grenades", TopRight({166, 16}, kChip), "UI/Hud/Grenade");
 
   Object& view = AddBox(panel, "ScrollView", Fill().Inset(96, 80, 96, 170));
   view.Add<Group>().clips = true;
