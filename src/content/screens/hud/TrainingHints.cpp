@@ -86,8 +86,10 @@ void AddTrainingHints(Hud& hud, TutorialManager& tutorial) {
   AddInstruction(*tutorial.GrenText, "Throw a grenade at the group");
   AddCallout(*tutorial.GrenText, BottomRight({146, 360}, kCalloutSize), "Grenade", "G key");
 
+  // High enough to clear the touch hints that a player who never moved still sees, and narrow
+  // enough to clear the skip button, down to 4:3.
   tutorial.trainCompDialog =
-      AddToast(hud.notices, "Complete", Center({0, 110}, {600, 96}), "UI/Star", kAmber, 44.0f);
+      AddToast(hud.notices, "Complete", Center({0, 270}, {560, 96}), "UI/Star", kAmber, 44.0f);
   tutorial.trainCompDialog->notifyTimer = 4.0f;
 }
 
