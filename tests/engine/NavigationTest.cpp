@@ -1,6 +1,8 @@
 #include <span>
 
 #include "engine/navigation/NavAgent.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
 #include "support/Arena.h"
 #include "support/EngineTest.h"
 
@@ -90,6 +92,83 @@ TEST_F(NavigationTest, AgentsThatCrossPassEachOther) {
   }
   for (const NavAgent* agent : agents) {
     EXPECT_LT(Distance(agent->object().position(), agent->destination()), 0.3f);
+  }
+}
+
+/// The arena with its tower where a test puts it, and its mesh's tiles baked into the data folder.
+class BakedNavigationTest : public EngineTest {
+ protected:
+  static constexpr Vec3 kTower{30, 0, 30};
+  static constexpr Vec3 kFrom{0, 0, -10};
+  static constexpr Vec3 kTo{20, 0, 40};
+
+  BakedNavigationTest() { resources::AddFolder(dataFolder()); }
+
+  /// Opens the arena and gives its mesh's triangles.
+  std::vector<Vec3> OpenArena(Vec3 tower, const std::string& bakedPath = "Navigation/Arena") {
+    Open([tower, bakedPath] {
+      AddGround(100, 0, Hills);
+      AddBlock({0, 0, 0}, {30, 12, 1});
+      AddBlock(tower, {6, 10, 6});
+      scene::Create("Navigation").Add<NavMesh>(MaskOf(0)).bakedPath = bakedPath;
+    });
+    return navigation::Triangles();
+  }
+
+  std::vector<Vec3> Path() const { return navigation::FindPath(kFrom, kTo).corners; }
+  std::string file() const { return files::InDataFolder("Navigation/Arena.nav"); }
+
+  void Bake(Vec3 tower) {
+    files::Delete(file());
+    navigation::StartBaking();
+    OpenArena(tower);
+    ASSERT_EQ(navigation::FinishBaking(dataFolder()), std::vector{file()});
+  }
+};
+
+TEST_F(BakedNavigationTest, ABakedMeshIsReadBackAsTheOneBuiltAtLoad) {
+  navigation::StartBaking();
+  const std::vector<Vec3> built = OpenArena(kTower);
+  EXPECT_FALSE(navigation::FromBakedFile());
+  const std::vector<Vec3> builtPath = Path();
+  ASSERT_EQ(navigation::FinishBaking(dataFolder()), std::vector{file()});
+
+  EXPECT_EQ(OpenArena(kTower), built);
+  EXPECT_TRUE(navigation::FromBakedFile());
+  EXPECT_EQ(Path(), builtPath);
+  EXPECT_GT(builtPath.size(), 2u);
+
+  // Nothing has changed, so baking again writes nothing.
+  navigation::StartBaking();
+  OpenArena(kTower);
+  EXPECT_TRUE(navigation::FinishBaking(dataFolder()).empty());
+}
+
+TEST_F(BakedNavigationTest, TilesThatAreStaleMissingOrDamagedAreBuiltAtLoad) {
+  const Vec3 moved = kTower + Vec3(-12, 0, 4);
+  const struct {
+    const char* name;
+    Vec3 tower;
+    std::function<void(std::string&)> spoil;
+  } cases[] = {
+      {"the tower has moved", moved, [](std::string&) {}},
+      {"missing", kTower, [](std::string& bytes) { bytes.clear(); }},
+      {"cut short", kTower, [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+      {"a byte is wrong", kTower, [](std::string& bytes) { bytes[bytes.size() / 2] ^= 0x10; }},
+      {"another kind of file", kTower, [](std::string& bytes) { bytes = "IMNV, or so it says"; }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    Bake(kTower);
+    std::string bytes = *files::Read(file());
+    test.spoil(bytes);
+    ASSERT_TRUE(bytes.empty() ? files::Delete(file()) : files::Write(file(), bytes));
+
+    const std::vector<Vec3> built = OpenArena(test.tower, "");
+    const std::vector<Vec3> builtPath = Path();
+    EXPECT_EQ(OpenArena(test.tower), built);
+    EXPECT_FALSE(navigation::FromBakedFile());
+    EXPECT_EQ(Path(), builtPath);
   }
 }
 

@@ -5,7 +5,9 @@
 #include "enemies/emplaced/EmplacedEnemy.h"
 #include "enemies/soldiers/CoverSoldier.h"
 #include "engine/core/Strings.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
 #include "foundation/GameState.h"
 #include "foundation/authoring/TemperoryEnemyConfiguration.h"
 #include "foundation/localization/LocalizationCSVGenerator.h"
@@ -78,6 +80,27 @@ bool ExportLocalization(Session& session, const std::string& sceneName, const st
   return true;
 }
 
+/// Loads every mission as the game does, and writes the tiles of their navigation meshes for later
+/// loads to read, a file for each scene.
+bool BakeNavigation(const std::string& folder) {
+  const TemporaryFolder data;
+  Session session(data.path(), 1);
+  const int errors = log::ErrorCount();
+  navigation::StartBaking();
+  for (int mission = 0; mission <= kLastMission; ++mission) LaunchMission(session, mission);
+  const std::vector<std::string> written = navigation::FinishBaking(folder);
+  for (const std::string& file : written) fmt::print("{}\n", file);
+  return log::ErrorCount() == errors;
+}
+
+void AddNavigation(CLI::App& app) {
+  static std::string out = resources::BakedFolder();
+  CLI::App& command = *app.add_subcommand(
+      "navigation", "Bake the navigation mesh of every mission that has none or a stale one");
+  command.add_option("--out", out, "The folder of the baked art")->capture_default_str();
+  command.callback([] { Conclude(BakeNavigation(out)); });
+}
+
 void AddWaves(CLI::App& app) {
   static int mission = 1;
   CLI::App& command = *app.add_subcommand(
@@ -115,6 +138,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     AddWaves(app);
     AddLocalization(app);
+    AddNavigation(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
   } catch (const std::exception& error) {

@@ -127,6 +127,7 @@ Level::Level(Object& scenery)
       probe_(scenery) {
   controller.minimap = hud.manager.miniMap;
   navMesh.area = FencedArea(place);
+  navMesh.bakedPath = fmt::format("Navigation/{}", scene::CurrentName());
   BuildEnemyServices();
 }
 

@@ -48,6 +48,8 @@ std::optional<Vec3> NearestPoint(Vec3 point, float maxDistance) {
   return spot->position;
 }
 
+bool FromBakedFile() { return NavMesh::instance && NavMesh::instance->surface().baked(); }
+
 std::vector<Vec3> Triangles() {
   return NavMesh::instance ? NavMesh::instance->surface().Triangles() : std::vector<Vec3>();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -15,6 +16,8 @@ class Surface;
 
 /// Where agents can walk in this scene. It is made once, from the still colliders that are shown
 /// when everything else has started, or at an earlier first query. A scene has at most one.
+/// Building takes a while, so a scene may name a file of tiles baked ahead: each tile that was made
+/// from just what the scene holds there is read from it, and only the others are built.
 class NavMesh final : public Component {
  public:
   explicit NavMesh(LayerMask layers);
@@ -28,6 +31,7 @@ class NavMesh final : public Component {
   float agentHeight = 1.9f;
   float stepHeight = 0.45f;
   float maxSlope = 45.0f;  ///< Degrees.
+  std::string bakedPath;   ///< A resource path, without its extension; empty for none.
 
   int priority() const override { return 1000; }
 
@@ -66,6 +70,14 @@ std::vector<Vec3> Triangles();
 
 /// Moves every agent by one frame; the frame loop calls this.
 void Advance();
+
+/// Whether all of the scene's mesh was read from its baked file.
+bool FromBakedFile();
+/// From now on, the tiles of every mesh with a `bakedPath`, read or built, are kept by that path.
+void StartBaking();
+/// Writes the kept tiles into `folder`, under each baked path whose file there is missing or holds
+/// other tiles, and stops keeping them. Returns the files written; throws when one cannot be.
+std::vector<std::string> FinishBaking(const std::string& folder);
 
 }  // namespace navigation
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "engine/navigation/detour/Surface.h"
 
 #include <bit>
+#include <map>
 
-#include "engine/navigation/detour/TileBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/navigation/detour/TileFile.h"
 #include "engine/physics/Physics.h"
+#include "engine/storage/Resources.h"
 
 namespace engine::navigation {
 namespace {
@@ -15,12 +18,34 @@ constexpr int kMostAgents = 128;
 constexpr float kLargestAgent = 1.5f;
 constexpr Vec3 kNearReach{0.7f, 2.0f, 0.7f};
 constexpr Vec3 kFarReach{6.0f, 12.0f, 6.0f};
+constexpr std::string_view kExtension = ".nav";
+
+/// While baking: for each baked path, the tiles that its scenes' meshes used.
+std::optional<std::map<std::string, TilePool>> kept;
+
+TilePool ReadBaked(const std::string& path) {
+  const std::optional<std::string> file = resources::Find(path, kExtension);
+  std::optional<TilePool> pool = file ? ReadTiles(*file) : std::nullopt;
+  return pool ? std::move(*pool) : TilePool();
+}
 
 }  // namespace
 
-Surface::Surface(const NavMesh& settings)
-    : groundLayers(settings.layers),
-      mesh_(BuildTiles(settings, physics::StaticTriangles(settings.layers))) {
+std::unique_ptr<dtNavMesh> Surface::Make(const NavMesh& settings) {
+  const std::vector<Vec3> corners = physics::StaticTriangles(settings.layers);
+  if (settings.bakedPath.empty()) return BuildTiles(settings, corners);
+  TileCounts counts;
+  auto mesh = BuildTiles(settings, corners, ReadBaked(settings.bakedPath),
+                         kept ? &(*kept)[settings.bakedPath] : nullptr, &counts);
+  baked_ = counts.built == 0;
+  if (!baked_) {
+    log::Info("Built {} of the {} tiles of the navigation mesh \"{}\", which were not baked",
+              counts.built, counts.built + counts.taken, settings.bakedPath);
+  }
+  return mesh;
+}
+
+Surface::Surface(const NavMesh& settings) : groundLayers(settings.layers), mesh_(Make(settings)) {
   query_.init(mesh_.get(), kSearchNodes);
   crowd_.init(kMostAgents, kLargestAgent, mesh_.get());
   dtObstacleAvoidanceParams avoidance = *crowd_.getObstacleAvoidanceParams(0);
@@ -124,6 +149,20 @@ std::vector<Vec3> Surface::Triangles() const {
     }
   }
   return corners;
+}
+
+void StartBaking() { kept.emplace(); }
+
+std::vector<std::string> FinishBaking(const std::string& folder) {
+  std::vector<std::string> written;
+  for (const auto& [path, pool] : kept.value_or(std::map<std::string, TilePool>())) {
+    const std::string file = fmt::format("{}/{}{}", folder, path, kExtension);
+    if (ReadTiles(file) == pool) continue;
+    if (!WriteTiles(pool, file)) throw std::runtime_error("Cannot write " + file);
+    written.push_back(file);
+  }
+  kept.reset();
+  return written;
 }
 
 }  // namespace engine::navigation

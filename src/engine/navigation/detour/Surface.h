@@ -27,6 +27,9 @@ class Surface {
 
   const LayerMask groundLayers;
 
+  /// Whether every tile of the mesh was read from the scene's baked file.
+  bool baked() const { return baked_; }
+
   std::optional<Spot> Nearest(Vec3 point, Vec3 reach) const;
   /// The nearest spot within a few metres. Recent answers are remembered, because every enemy
   /// asks for the same target.
@@ -49,9 +52,11 @@ class Surface {
     std::optional<Spot> spot;
   };
 
+  std::unique_ptr<dtNavMesh> Make(const NavMesh& settings);
   void FindIslands();
   void Flood(dtPolyRef seed);
 
+  bool baked_ = false;
   std::unique_ptr<dtNavMesh> mesh_;
   dtNavMeshQuery query_;
   dtQueryFilter filter_;

@@ -30,8 +30,29 @@ struct Tile {
   int x = 0;
   int z = 0;
   std::vector<Vec3> corners;
+  std::uint64_t fingerprint = 0;
   unsigned char* data = nullptr;  ///< Handed over to the mesh.
   int size = 0;
+};
+
+/// Folds 32-bit words into 64 bits; the same words in the same order always give the same sum.
+class Digest {
+ public:
+  void Add(std::uint32_t word) { sum_ = (sum_ ^ word) * kPrime; }
+  void Add(int value) { Add(static_cast<std::uint32_t>(value)); }
+  void Add(float value) { Add(std::bit_cast<std::uint32_t>(value)); }
+  void Add(Vec3 point) {
+    for (int axis = 0; axis < 3; ++axis) Add(point[axis]);
+  }
+  template <class T>
+  void AddAll(std::initializer_list<T> values) {
+    for (const T& value : values) Add(value);
+  }
+  std::uint64_t sum() const { return sum_; }
+
+ private:
+  static constexpr std::uint64_t kPrime = 0x100000001b3;
+  std::uint64_t sum_ = 0xcbf29ce484222325;
 };
 
 template <class T>
@@ -50,6 +71,21 @@ class TileMaker {
 
   /// How far beyond its edge a tile has to see.
   float border() const { return border_ * kCellSize; }
+
+  /// Of everything that goes into the tile's polygons.
+  std::uint64_t Fingerprint(const Tile& tile) const {
+    Digest digest;
+    digest.AddAll({kCellSize, kCellHeight, kEdgeError, kDetailSpacing, kDetailError,
+                   settings_.agentRadius, settings_.agentHeight, settings_.stepHeight,
+                   settings_.maxSlope});
+    digest.AddAll(
+        {kTileCells, kLeastRegionCells, DT_VERTS_PER_POLYGON, DT_NAVMESH_VERSION, tile.x, tile.z});
+    digest.Add(area_.min);
+    digest.Add(area_.max);
+    digest.Add(static_cast<std::uint32_t>(tile.corners.size()));
+    for (const Vec3& corner : tile.corners) digest.Add(corner);
+    return digest.sum();
+  }
 
   void Make(Tile& tile) const {
     if (tile.corners.empty()) return;
@@ -167,25 +203,52 @@ std::vector<Tile> SortIntoTiles(const std::vector<Vec3>& corners, const Bounds& 
   return tiles;
 }
 
-void MakeInParallel(const TileMaker& maker, std::vector<Tile>& tiles) {
+/// Builds the tiles that the pool lacks, and takes the others from it.
+TileCounts MakeInParallel(const TileMaker& maker, std::vector<Tile>& tiles, const TilePool& known) {
+  std::vector<Tile*> pending;
+  int taken = 0;
+  for (Tile& tile : tiles) {
+    if (tile.corners.empty()) continue;
+    tile.fingerprint = maker.Fingerprint(tile);
+    const auto found = known.find(tile.fingerprint);
+    if (found == known.end()) {
+      pending.push_back(&tile);
+      continue;
+    }
+    ++taken;
+    const std::vector<unsigned char>& packed = found->second;
+    if (packed.empty()) continue;
+    tile.size = static_cast<int>(packed.size());
+    tile.data = static_cast<unsigned char*>(dtAlloc(packed.size(), DT_ALLOC_PERM));
+    std::ranges::copy(packed, tile.data);
+  }
+
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
-    for (std::size_t i = next++; i < tiles.size(); i = next++) maker.Make(tiles[i]);
+    for (std::size_t i = next++; i < pending.size(); i = next++) maker.Make(*pending[i]);
   };
   const std::size_t threads =
-      std::min<std::size_t>(std::thread::hardware_concurrency(), tiles.size());
+      std::min<std::size_t>(std::thread::hardware_concurrency(), pending.size());
   std::vector<std::jthread> helpers;
   for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
   work();
+  return {.built = static_cast<int>(pending.size()), .taken = taken};
 }
 
 }  // namespace
 
-std::unique_ptr<dtNavMesh> BuildTiles(const NavMesh& settings, const std::vector<Vec3>& corners) {
+std::unique_ptr<dtNavMesh> BuildTiles(const NavMesh& settings, const std::vector<Vec3>& corners,
+                                      const TilePool& known, TilePool* used, TileCounts* counts) {
   const Bounds area = AreaToCover(settings, corners);
   const TileMaker maker(settings, area);
   std::vector<Tile> tiles = SortIntoTiles(corners, area, maker.border());
-  MakeInParallel(maker, tiles);
+  const TileCounts made = MakeInParallel(maker, tiles, known);
+  if (counts) *counts = made;
+  if (used) {
+    for (const Tile& tile : tiles) {
+      if (!tile.corners.empty()) (*used)[tile.fingerprint].assign(tile.data, tile.data + tile.size);
+    }
+  }
   std::erase_if(tiles, [](const Tile& tile) { return !tile.data; });
 
   const int tileBits = std::min(static_cast<int>(std::bit_width(tiles.size())), kMostTileBits);
