@@ -65,13 +65,16 @@ void WriteSave(int mission) {
 
 }  // namespace
 
-void LaunchMission(Session& session, int mission) {
+void OpenLobby(Session& session) {
   constexpr std::string_view kLobby = "Lobby";
-  if (!scene::Exists(kLobby)) {
-    scene::Register(kLobby, [] { Instantiate(ManagersWithServicesPrefab()); });
-    session.Open(kLobby);
-    session.StepFor(1.0f);
-  }
+  if (scene::Exists(kLobby)) return;
+  scene::Register(kLobby, [] { Instantiate(ManagersWithServicesPrefab()); });
+  session.Open(kLobby);
+  session.StepFor(1.0f);
+}
+
+void LaunchMission(Session& session, int mission) {
+  OpenLobby(session);
   WriteSave(mission);
   GameState& state = GameState::GetInstance();
   state.currentMission = static_cast<AllMissions>(mission);
