@@ -44,12 +44,12 @@ void DrawList::Gather() {
   std::ranges::stable_sort(items, DrawsBefore);
 }
 
-void DrawList::AddMesh(const MeshRenderer& renderer, const Bounds& bounds) {
+void DrawList::AddMesh(const MeshRenderer& renderer, const Bounds& bounds, Take take) {
   const float nearest = DistanceToBox(bounds, view.eye);
   const float width = Length(bounds.size());
   if (!view.orthographic && width < nearest * view.zoom * kSmallestVisible) return;
-  const bool seen = view.Sees(bounds);
-  const bool mayCast = renderer.castsShadow && nearest < shadowReach;
+  const bool seen = take != Take::Shadow && view.Sees(bounds);
+  const bool mayCast = take != Take::Seen && renderer.castsShadow && nearest < shadowReach;
   if (!seen && !mayCast) return;
 
   const float middle = Distance(bounds.center(), view.eye);

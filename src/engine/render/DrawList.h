@@ -42,7 +42,9 @@ class DrawList {
   /// Asks every renderer on the view's layers, and puts the items in order.
   void Gather();
 
-  void AddMesh(const MeshRenderer& renderer, const Bounds& bounds);
+  /// What of a mesh to take: all of it, only what the view sees, or only its sun shadow.
+  enum class Take { All, Seen, Shadow };
+  void AddMesh(const MeshRenderer& renderer, const Bounds& bounds, Take take = Take::All);
   /// Starts a run of sprites, which is sorted as one thing at `center`. An empty texture is a
   /// soft spot.
   void BeginSprites(const Texture& texture, Shading shading, Vec3 center,

@@ -8,6 +8,9 @@ namespace {
 /// How far flesh and kit reach beyond the bones, as a share of the mesh's size.
 constexpr float kBonePadding = 0.2f;
 constexpr float kContactShadowReach = 45.0f;
+/// How far past an edge of its range, as a share of that edge's distance, a renderer must be before
+/// it changes between drawn and left out.
+constexpr float kRangeMargin = 0.04f;
 
 Bounds BoneBounds(const Skeleton& skeleton) {
   Bounds box;
@@ -59,11 +62,32 @@ void MeshRenderer::Submit(DrawList& list) {
   const bool skinned = !skeleton.bones.empty() && skeleton.bones.front();
   const float distance = list.view.ApparentDistance(skinned ? skeleton.bones.front()->position()
                                                             : object().position());
-  if (distance < nearestDistance || distance >= farthestDistance) return;
-  list.AddMesh(*this, bounds());
+  if (!WithinRange(distance)) return;
+  if (standIn && standIn->running() && castsShadow) {
+    list.AddMesh(*this, bounds(), DrawList::Take::Seen);
+    list.AddMesh(*standIn, standIn->bounds(), DrawList::Take::Shadow);
+  } else {
+    list.AddMesh(*this, bounds());
+  }
   if (contactShadow && castsShadow && distance < kContactShadowReach) {
     SubmitContactShadow(list, distance);
   }
+}
+
+void MeshRenderer::OnDisable() {
+  Renderer::OnDisable();
+  // Its stand-in went on deciding meanwhile, so the plain edges hold again.
+  range_ = Range::Unknown;
+}
+
+bool MeshRenderer::WithinRange(float distance) {
+  const float margin = range_ == Range::Within    ? kRangeMargin
+                       : range_ == Range::Outside ? -kRangeMargin
+                                                  : 0.0f;
+  const bool within = distance >= nearestDistance * (1.0f - margin) &&
+                      distance < farthestDistance * (1.0f + margin);
+  range_ = within ? Range::Within : Range::Outside;
+  return within;
 }
 
 void MeshRenderer::SubmitContactShadow(DrawList& list, float distance) const {

@@ -26,13 +26,18 @@ class MeshRenderer final : public Renderer {
   SharedMesh mesh;
   Skeleton skeleton;
   /// Drawn only between these distances from the camera to the object, or to its first bone.
-  /// Zooming in counts as coming up to twice as close.
+  /// Zooming in counts as coming up to twice as close. Once drawn, it stays until the camera is a
+  /// little beyond either edge, and once left out, until it is a little within; a form and its
+  /// stand-in share an edge, so they change places there without flickering.
   float nearestDistance = 0.0f;
   float farthestDistance = kInfinity;
   /// A soft dark patch underneath, for something that stands on the ground.
   bool contactShadow = false;
   /// Only lit, solid surfaces ever cast; baked ones have their shadows already.
   bool castsShadow = true;
+  /// A simpler form that takes over from afar. While this one is drawn, that one casts the sun
+  /// shadow in its place, as the shadow map hardly tells the two apart.
+  Handle<MeshRenderer> standIn;
 
   /// This renderer's own material, to change freely; it is copied from the shared one if need be.
   Material& material(int index = 0);
@@ -51,7 +56,13 @@ class MeshRenderer final : public Renderer {
   void Submit(DrawList& list) override;
 
  private:
+  enum class Range { Unknown, Within, Outside };
+
+  void OnDisable() override;
+  bool WithinRange(float distance);
   void SubmitContactShadow(DrawList& list, float distance) const;
+
+  Range range_ = Range::Unknown;
 
   std::vector<SharedMaterial> materials_;
 };

@@ -1,5 +1,9 @@
 #include "engine/render/Model.h"
 
+#include <fmt/core.h>
+
+#include <map>
+
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/Collider.h"
@@ -9,6 +13,8 @@
 
 namespace engine {
 namespace {
+
+constexpr std::string_view kStandInSuffix = "Far";
 
 ResourceCache<const ModelFile>& Cache() {
   static ResourceCache<const ModelFile> cache;
@@ -60,11 +66,21 @@ void Model::OnAttach() {
     if (!node.tag.empty()) part.SetTag(node.tag);
     parts.push_back(&part);
   }
+  std::map<std::string_view, MeshRenderer*> byName;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const ModelFile::Node& node = file_->nodes[i];
-    if (node.mesh) renderers_.emplace_back(AddRenderer(*parts[i], node, parts));
+    if (node.mesh) {
+      MeshRenderer& renderer = AddRenderer(*parts[i], node, parts);
+      renderers_.emplace_back(renderer);
+      byName.emplace(node.name, &renderer);
+    }
     if (node.collisionMesh) parts[i]->Add<MeshCollider>(node.collisionMesh);
     if (const auto& box = node.collisionBox) parts[i]->Add<BoxCollider>(box->size(), box->center());
+  }
+  // A node's stand-in is named after it; it only ever draws, and never collides.
+  for (const auto& [name, renderer] : byName) {
+    const auto standIn = byName.find(fmt::format("{}{}", name, kStandInSuffix));
+    if (standIn != byName.end()) renderer->standIn = *standIn->second;
   }
 }
 

@@ -1,7 +1,10 @@
+#include <set>
+
 #include "engine/core/Application.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/Line.h"
@@ -122,6 +125,60 @@ TEST_F(DrawingTest, WhatCannotBeSeenIsNotSentToTheDriver) {
   camera->layers = ~MaskOf(3);
   EXPECT_TRUE(Shows({0, 0, 5}, kGreen));
   EXPECT_EQ(render::LastFrame().triangles, 2);
+}
+
+TEST_F(DrawingTest, AStandInTakesOverPastItsDistanceWithoutFlickeringAtTheEdge) {
+  // A box gives way to a card at 10 m; the second card has no stand-in.
+  scene::Create("Full", {0, 0, 10}).Add<MeshRenderer>(meshes::Box(), Unlit(kRed)).farthestDistance =
+      10.0f;
+  AddQuad({0, 0, 10}, Unlit(kGreen)).nearestDistance = 10.0f;
+  AddQuad({1, 0, 10}, Unlit(kWhite));
+  constexpr int kBox = 12;
+  constexpr int kCard = 2;
+  const struct {
+    float distance;
+    int triangles;
+  } walk[] = {{9.5f, kBox}, {10.2f, kBox},   {10.6f, kCard}, {9.7f, kCard},
+              {9.5f, kBox}, {100.0f, kCard}, {2.0f, kBox}};
+  for (const auto& step : walk) {
+    camera->object().SetPosition({0, 0, 10.0f - step.distance});
+    render::Capture();
+    EXPECT_EQ(render::LastFrame().triangles, step.triangles + kCard) << "at " << step.distance;
+  }
+}
+
+TEST_F(DrawingTest, WhileAFormIsDrawnItsStandInCastsItsShadow) {
+  MeshRenderer& full =
+      scene::Create("Full", {0, 0, 5}).Add<MeshRenderer>(meshes::Box(), Material{});
+  MeshRenderer& plain =
+      scene::Create("Plain", {0, 0, 5}).Add<MeshRenderer>(meshes::Box(), Material{});
+  full.farthestDistance = plain.nearestDistance = 10.0f;
+  full.standIn = plain;
+  Step();
+  const auto gather = [this] {
+    DrawList list(View(*camera, false));
+    list.shadowReach = 50.0f;
+    list.Gather();
+    return list;
+  };
+  const auto drawnBy = [](const std::vector<DrawList::Item>& items) {
+    std::set<const MeshRenderer*> renderers;
+    for (const DrawList::Item& item : items) renderers.insert(item.renderer);
+    return renderers;
+  };
+  DrawList near = gather();
+  EXPECT_EQ(drawnBy(near.items), std::set<const MeshRenderer*>{&full});
+  EXPECT_EQ(drawnBy(near.casters), std::set<const MeshRenderer*>{&plain});
+
+  camera->object().SetPosition({0, 0, -20});
+  DrawList far = gather();
+  EXPECT_EQ(drawnBy(far.items), std::set<const MeshRenderer*>{&plain});
+  EXPECT_EQ(drawnBy(far.casters), std::set<const MeshRenderer*>{&plain});
+
+  // A form kept out of the sun keeps its stand-in out as well.
+  camera->object().SetPosition(kZero);
+  full.castsShadow = plain.castsShadow = false;
+  EXPECT_TRUE(gather().casters.empty());
 }
 
 TEST_F(DrawingTest, FadingOneCopyLeavesTheOthersAndBlendsFromBackToFront) {

@@ -35,6 +35,9 @@ struct Surface {
   Material material;
 };
 
+/// The end of a `Node::lod` range for what is drawn however far off it is, short of the fog.
+inline constexpr float kEndlessDistance = 2000.0f;
+
 /// A part, a bone, or (with no surfaces) a marker. The game makes an object of each.
 struct Node {
   /// Meshes of one material are merged into one draw call. Rigid meshes are in this node's space;

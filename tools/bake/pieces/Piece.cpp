@@ -94,9 +94,25 @@ void Piece::AddTo(Node& node) const {
   }
 }
 
+Node& Piece::AddTo(Model& model, const std::string& name, Vec3 position,
+                   const std::string& parent) const {
+  Node& node = model.AddNode(name, position, parent);
+  AddTo(node);
+  if (std::ranges::none_of(parts, [](const Part& part) { return part.form == Form::Far; })) {
+    return node;
+  }
+  node.lod = Vec2(0.0f, kStandInDistance);
+  Node& far = model.AddNode(name + "Far", kZero, name);
+  far.lod = Vec2(kStandInDistance, kEndlessDistance);
+  for (const Part& part : parts) {
+    if (part.form != Form::Near) far.Add(part.mesh, part.finish.material());
+  }
+  return node;
+}
+
 Model Piece::ToModel() const {
   Model model;
-  AddTo(model.AddNode("Body"));
+  AddTo(model, "Body");
   for (const Marker& marker : markers) {
     model.AddNode(marker.name, marker.position).rotation = Euler(0.0f, marker.yaw, 0.0f);
   }

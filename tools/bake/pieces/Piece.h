@@ -58,8 +58,16 @@ struct Piece {
 
   /// Adds the near form to a node.
   void AddTo(Node& node) const;
-  /// The near form on a node "Body", and the markers.
+  /// Adds a node with the near form and, if the piece has a far form, a child "...Far" with that,
+  /// which stands in for it from `kStandInDistance` metres on.
+  Node& AddTo(Model& model, const std::string& name, Vec3 position = kZero,
+              const std::string& parent = {}) const;
+  /// The near form on a node "Body", its stand-in, and the markers.
   Model ToModel() const;
+
+  /// Where a saved piece's far form takes over; a shade closer than a place's details give way, as
+  /// a prop stands alone.
+  static constexpr float kStandInDistance = 30.0f;
 
   std::vector<Part> parts;
   std::vector<Obstacle> obstacles;

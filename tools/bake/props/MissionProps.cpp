@@ -40,10 +40,12 @@ Model Barrel() {
                       {r - 0.02f, 0.87f},
                       {0, 0.87f}},
                      8, 46.0f);
-  Piece drum = Piece().Add(shell.Tint(paint::kRed), kSteel);
+  // From afar the ribs and the bung are under a pixel; the rim keeps the outline.
+  Mesh plain = Lathe({{0, 0}, {r, 0}, {r + 0.01f, 0.9f}, {0, 0.87f}}, 8, 46.0f);
+  Piece drum = Piece().Near(shell.Tint(paint::kRed), kSteel).Far(plain.Tint(paint::kRed), kSteel);
   drum.Add(Decal(Sign::Flame, {0.2f, 0.22f}, {0, 0.45f, 0.274f}).Radial(4), kSigns);
   drum.Add(Lathe({{0.297f, 0.68f}, {0.301f, 0.78f}}, 8).Tint(Color::Hex(0xF0E8D0)), kSteel);
-  return drum.Add(Cylinder(0.04f, 0.03f, 6).Move({0.15f, 0.87f, 0}).Tint(paint::kZinc), kSteel)
+  return drum.Near(Cylinder(0.04f, 0.03f, 6).Move({0.15f, 0.87f, 0}).Tint(paint::kZinc), kSteel)
       .ToModel();
 }
 
@@ -223,30 +225,22 @@ Model MountedGun() {
 Model Target() {
   Mesh base = Slab({0.7f, 0.08f, 0.4f}, 0.02f).Add(Rod({-0.3f, 0.08f, 0}, {0.3f, 0.08f, 0}, 0.05f));
   Model model = Piece().Add(base.Tint(paint::kGunmetal), kSteel).ToModel();
-  Mesh figure = Extrude({{-0.24f, 0.62f},
-                         {0.24f, 0.62f},
-                         {0.33f, 0.95f},
-                         {0.33f, 1.38f},
-                         {0.24f, 1.47f},
-                         {0.09f, 1.5f},
-                         {0.14f, 1.6f},
-                         {0.14f, 1.72f},
-                         {0.07f, 1.8f},
-                         {-0.07f, 1.8f},
-                         {-0.14f, 1.72f},
-                         {-0.14f, 1.6f},
-                         {-0.09f, 1.5f},
-                         {-0.24f, 1.47f},
-                         {-0.33f, 1.38f},
-                         {-0.33f, 0.95f}},
-                        0.04f, 0.008f);
-  Piece board = Piece().Add(figure.Tint(Color::Hex(0xF47A32)), kSteel);
+  const std::vector<Vec2> outline{
+      {-0.24f, 0.62f}, {0.24f, 0.62f},  {0.33f, 0.95f},  {0.33f, 1.38f},
+      {0.24f, 1.47f},  {0.09f, 1.5f},   {0.14f, 1.6f},   {0.14f, 1.72f},
+      {0.07f, 1.8f},   {-0.07f, 1.8f},  {-0.14f, 1.72f}, {-0.14f, 1.6f},
+      {-0.09f, 1.5f},  {-0.24f, 1.47f}, {-0.33f, 1.38f}, {-0.33f, 0.95f}};
+  // The bevel catches the light from near by; from afar only the outline shows.
+  const Color orange = Color::Hex(0xF47A32);
+  Piece board = Piece()
+                    .Near(Extrude(outline, 0.04f, 0.008f).Tint(orange), kSteel)
+                    .Far(Extrude(outline, 0.04f).Tint(orange), kSteel);
   board.Add(Slab({0.06f, 0.66f, 0.03f}).Move({0.15f, 0, 0}).MirrorX(), kPlanks);
   board.Add(Decal(Sign::Target, {0.52f, 0.52f}, {0, 1.14f, 0.026f})
                 .Add(Decal(Sign::Target, {0.19f, 0.19f}, {0, 1.66f, 0.026f}))
                 .Radial(2),
             kSigns);
-  board.AddTo(model.AddNode("Board"));
+  board.AddTo(model, "Board");
   model.AddNode("Head", kUp * 1.66f, "Board");
   return model;
 }

@@ -38,7 +38,8 @@ double HeldMegabytes() { return StatusMegabytes("VmRSS:"); }
 /// The heaviest mission of each scene: the training, then the places in the order of the scenes.
 constexpr int kHeaviestMissions[] = {0, 37, 11, 10, 9, 6, 22, 25, 35};
 
-/// Draws as the options ask, at the benchmark's screen size.
+/// Draws as the options ask, at the benchmark's screen size. The settings put the player's own
+/// quality back as they start, with the first mission, so this follows that too.
 void SetUpDrawing(Session& session, const BenchOptions& options) {
   if (options.render == "none") return;
   app::SetScreenSize({kWidth, kHeight});
@@ -69,6 +70,7 @@ std::string RunBench(const BenchOptions& options) {
   const auto started = std::chrono::steady_clock::now();
   LaunchMission(session, options.mission);
   session.Step();
+  SetUpDrawing(session, options);
   const double loadMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 
@@ -110,6 +112,7 @@ std::string RunLongPlay(const BenchOptions& options, float minutes) {
   Session session(data.path(), options.seed);
   SetUpDrawing(session, options);
   LaunchMission(session, options.mission);
+  SetUpDrawing(session, options);
   if (!GameController::instance || !GameController::instance->isEndless) {
     throw std::runtime_error(fmt::format("mission {} is not an endless one", options.mission));
   }
@@ -152,6 +155,7 @@ std::string RunLoads(const BenchOptions& options, int loads) {
   std::vector<double> held;
   for (int load = 1; load <= loads; ++load) {
     LaunchMission(session, kHeaviestMissions[(load - 1) % std::size(kHeaviestMissions)]);
+    SetUpDrawing(session, options);
     session.StepFor(kStay);
     if (load % kReportEvery == 0 || load == loads) held.push_back(HeldMegabytes());
   }
