@@ -38,12 +38,17 @@ double HeldMegabytes() { return StatusMegabytes("VmRSS:"); }
 /// The heaviest mission of each scene: the training, then the places in the order of the scenes.
 constexpr int kHeaviestMissions[] = {0, 37, 11, 10, 9, 6, 22, 25, 35};
 
-/// Draws as the options ask, at the benchmark's screen size. The settings put the player's own
-/// quality back as they start, with the first mission, so this follows that too.
+/// The settings put the player's own quality back as they start, so this follows each scene's
+/// start.
+void ApplyQuality(const BenchOptions& options) {
+  render::SetQuality(options.render == "high" ? render::kHighQuality : render::kLowQuality);
+}
+
+/// Draws as the options ask, at the benchmark's screen size.
 void SetUpDrawing(Session& session, const BenchOptions& options) {
   if (options.render == "none") return;
   app::SetScreenSize({kWidth, kHeight});
-  render::SetQuality(options.render == "high" ? render::kHighQuality : render::kLowQuality);
+  ApplyQuality(options);
   session.draw = render::DrawOffscreen;
 }
 
@@ -66,11 +71,12 @@ std::string RunBench(const BenchOptions& options) {
   // A player starts a mission from the menu, whose managers and window already run: the load is
   // timed from there to the mission's first frame.
   OpenLobby(session);
+  ApplyQuality(options);
 
   const auto started = std::chrono::steady_clock::now();
   LaunchMission(session, options.mission);
   session.Step();
-  SetUpDrawing(session, options);
+  ApplyQuality(options);
   const double loadMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 
@@ -112,7 +118,7 @@ std::string RunLongPlay(const BenchOptions& options, float minutes) {
   Session session(data.path(), options.seed);
   SetUpDrawing(session, options);
   LaunchMission(session, options.mission);
-  SetUpDrawing(session, options);
+  ApplyQuality(options);
   if (!GameController::instance || !GameController::instance->isEndless) {
     throw std::runtime_error(fmt::format("mission {} is not an endless one", options.mission));
   }
@@ -155,7 +161,7 @@ std::string RunLoads(const BenchOptions& options, int loads) {
   std::vector<double> held;
   for (int load = 1; load <= loads; ++load) {
     LaunchMission(session, kHeaviestMissions[(load - 1) % std::size(kHeaviestMissions)]);
-    SetUpDrawing(session, options);
+    ApplyQuality(options);
     session.StepFor(kStay);
     if (load % kReportEvery == 0 || load == loads) held.push_back(HeldMegabytes());
   }
