@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ResourceCache.h"
 #include "engine/render/TextureData.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 
 namespace engine {
@@ -23,6 +24,17 @@ ResourceCache<TextureData>& Cache() {
 std::optional<std::string> FindPicture(std::string_view path) {
   if (auto file = resources::Find(path, ".png")) return file;
   return resources::Find(path, ".jpg");
+}
+
+/// The blocks beside a picture, unless they were made from other bytes than the picture's now: an
+/// artist may have replaced it.
+std::optional<BlockPicture> UpToDateBlocks(std::string_view path, const std::string& picture) {
+  const auto file = resources::Read(path, ".ktx");
+  if (!file) return std::nullopt;
+  auto blocks = BlockPicture::Read(*file);
+  const auto bytes = files::Read(picture);
+  if (!blocks || !bytes || blocks->source != StampOf(*bytes)) return std::nullopt;
+  return blocks;
 }
 
 const TextureData& Measured(TextureData& data) {
@@ -149,11 +161,16 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight,
   data.changing = true;
 }
 
-void TextureData::Decode() {
+void TextureData::Decode(bool blocksTaken) {
   const auto file = FindPicture(path);
+  measured = true;
+  if (file && blocksTaken && (blocks = UpToDateBlocks(path, *file))) {
+    width = blocks->width;
+    height = blocks->height;
+    return;
+  }
   const DecodedPixels decoded(
       file ? stbi_load(file->c_str(), &width, &height, nullptr, 4) : nullptr, stbi_image_free);
-  measured = true;
   if (decoded) {
     pixels.assign(decoded.get(), decoded.get() + std::size_t{4} * width * height);
     return;

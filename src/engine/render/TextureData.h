@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/BlockPicture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Name.h"
 
@@ -27,6 +29,8 @@ struct TextureData {
   bool packed = false;
   /// Pictures that do not change keep their pixels only until they are uploaded.
   std::vector<std::uint8_t> pixels;
+  /// In place of the pixels, for a picture with an up-to-date block file that the driver takes.
+  std::optional<BlockPicture> blocks;
   /// The rows that the driver has not seen yet.
   int staleFrom = 0;
   int staleTo = 0;
@@ -36,8 +40,10 @@ struct TextureData {
   gl::Name depth;
 
   int bytesPerPixel() const { return kind == Kind::Alpha ? 1 : 4; }
-  /// Fills `pixels` from the file. A failure is logged, and leaves one white pixel.
-  void Decode();
+  /// Fills `blocks` from the block file beside the picture, if `blocksTaken` and it was made from
+  /// the picture as it is now; or else `pixels` from the picture. A failure is logged, and leaves
+  /// one white pixel.
+  void Decode(bool blocksTaken = false);
 };
 
 /// White, fading out from the middle.

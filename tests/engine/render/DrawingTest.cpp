@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/render/Billboard.h"
+#include "engine/render/BlockPicture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/DrawList.h"
@@ -105,6 +106,30 @@ TEST_F(DrawingTest, GreyPicturesKeepTheirShadeAndTheirAlpha) {
   AddQuad({1, 0, 4}, {.texture = "Veil", .shading = Shading::Unlit, .blend = Blend::Alpha});
   EXPECT_TRUE(Shows({-1, 0, 4}, {0.5f, 0.5f, 0.5f}));
   EXPECT_TRUE(Shows({1, 0, 4}, {0.5f, 0.5f, 1.0f}));
+}
+
+TEST_F(DrawingTest, APictureIsDrawnFromItsBlocks) {
+  resources::AddFolder(dataFolder());
+  const auto bands = [](Color top, Color bottom) {
+    render::Picture picture{4, 8};
+    for (int i = 0; i < 32; ++i) {
+      const Color color = i < 16 ? top : bottom;
+      picture.rgba.insert(picture.rgba.end(), {static_cast<std::uint8_t>(color.r * 255),
+                                               static_cast<std::uint8_t>(color.g * 255),
+                                               static_cast<std::uint8_t>(color.b * 255), 255});
+    }
+    return picture;
+  };
+  const std::string file = files::InDataFolder("Bands.png");
+  bands(kRed, kGreen).Save(file);
+  // Blocks of other colours, stamped as made from the picture, show which of the two is drawn.
+  BlockPicture blocks = BlockPicture::Encode(bands(kGreen, kRed).rgba, 4, 8);
+  blocks.source = StampOf(files::Read(file).value());
+  files::Write(files::InDataFolder("Bands.ktx"), blocks.File());
+
+  AddQuad({0, 0, 4}, {.texture = "Bands", .shading = Shading::Unlit});
+  EXPECT_TRUE(Shows({0, 0.25f, 4}, kGreen));
+  EXPECT_TRUE(Shows({0, -0.25f, 4}, kRed));
 }
 
 TEST_F(DrawingTest, AWhiteVeilFromTheProgramCanBeWrittenAgainInColour) {

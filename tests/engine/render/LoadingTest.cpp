@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/Render.h"
+#include "engine/render/TextureData.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 #include "engine/video/Film.h"
@@ -106,6 +107,39 @@ TEST_F(LoadingTest, PicturesAreMeasuredWithoutADriverAndBadOnesRefused) {
   EXPECT_FALSE(Texture::FromBytes(bytes.substr(0, 40)));
   EXPECT_FALSE(Texture::Find("Absent"));
   EXPECT_EQ(render::DriverName(), "");
+}
+
+TEST_F(LoadingTest, APictureComesInBlocksOnlyWhileTheyWereMadeFromItAndTheDriverTakesThem) {
+  const render::Picture red{4, 4, std::vector<std::uint8_t>(64, 255)};
+  const std::string file = files::InDataFolder("Wall.png");
+  red.Save(file);
+  BlockPicture blocks = BlockPicture::Encode(red.rgba, 4, 4);
+  blocks.source = StampOf(files::Read(file).value());
+  files::Write(files::InDataFolder("Wall.ktx"), blocks.File());
+
+  const auto decoded = [](bool blocksTaken) {
+    TextureData data{.path = "Wall"};
+    data.Decode(blocksTaken);
+    return data;
+  };
+  const TextureData taken = decoded(true);
+  ASSERT_TRUE(taken.blocks);
+  EXPECT_EQ(taken.blocks->levels, blocks.levels);
+  EXPECT_TRUE(taken.pixels.empty());
+  EXPECT_EQ(Vec2(taken.width, taken.height), Vec2(4, 4));
+  // A driver without the format.
+  EXPECT_EQ(decoded(false).pixels, red.rgba);
+
+  // The picture replaced, as an artist would.
+  render::Picture grey = red;
+  grey.rgba.assign(64, 128);
+  grey.Save(file);
+  EXPECT_FALSE(decoded(true).blocks);
+  EXPECT_EQ(decoded(true).pixels[0], 128);
+
+  files::Write(files::InDataFolder("Wall.ktx"), "KTX");
+  EXPECT_EQ(decoded(true).pixels[0], 128);
+  EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(LoadingTest, AFilmsPicturesLastAsLongAsItsSound) {

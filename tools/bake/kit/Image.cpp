@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "bake/kit/Recipe.h"
+#include "engine/render/BlockPicture.h"
 
 namespace bake {
 namespace {
@@ -211,10 +212,16 @@ std::vector<std::uint8_t> Image::Bytes(int channels) const {
   return bytes;
 }
 
+bool Image::Opaque() const {
+  return std::ranges::all_of(pixels_, [](Color c) { return c.a >= 0.999f; });
+}
+
 void Image::Save(const std::string& path) const {
-  const bool opaque = std::ranges::all_of(pixels_, [](Color c) { return c.a >= 0.999f; });
+  const bool opaque = Opaque();
   const int channels = opaque ? 3 : 4;
-  WriteFile(path + ".png", EncodePng(Bytes(channels), width_, height_, channels));
+  const std::string png = EncodePng(Bytes(channels), width_, height_, channels);
+  WriteFile(path + ".png", png);
+  SaveBlocks(path, png);
 }
 
 void Image::SaveJpeg(const std::string& path) const {
@@ -222,6 +229,21 @@ void Image::SaveJpeg(const std::string& path) const {
   std::string jpeg;
   stbi_write_jpg_to_func(Append, &jpeg, width_, height_, 3, Bytes(3).data(), kQuality);
   WriteFile(path + ".jpg", jpeg);
+  SaveBlocks(path, jpeg);
+}
+
+void Image::SaveBlocks(const std::string& path, std::string_view written) const {
+  // Pictures seen flat and at about their own size keep every pixel: blocks would show at their
+  // edges and in their lettering. Grey ones already go to the driver in one channel.
+  constexpr std::string_view kFlat[] = {"UI/", "Promotion/", "Story/"};
+  if (!Opaque() ||
+      std::ranges::any_of(kFlat, [&](auto folder) { return path.starts_with(folder); }) ||
+      std::ranges::all_of(pixels_, [](Color c) { return c.r == c.g && c.g == c.b; })) {
+    return;
+  }
+  engine::BlockPicture blocks = engine::BlockPicture::Encode(Bytes(4), width_, height_);
+  blocks.source = engine::StampOf(written);
+  WriteFile(path + ".ktx", blocks.File());
 }
 
 }  // namespace bake

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "bake/kit/Common.h"
 
 namespace bake {
@@ -30,12 +32,17 @@ class Image {
   /// Smaller by a whole factor, averaged.
   Image Reduced(int factor) const;
 
-  /// Writes `path`.png, without an alpha channel when the picture is opaque.
+  /// Writes `path`.png, without an alpha channel when the picture is opaque. An opaque picture in
+  /// colour gets its blocks beside it too, in `path`.ktx, unless it is one of the interface's.
   void Save(const std::string& path) const;
-  /// Writes `path`.jpg: for large, soft, opaque pictures that are not a model's base texture.
+  /// Writes `path`.jpg, and its blocks: for large, soft, opaque pictures that are not a model's
+  /// base texture.
   void SaveJpeg(const std::string& path) const;
 
  private:
+  bool Opaque() const;
+  /// `written` is the file that the blocks are made from.
+  void SaveBlocks(const std::string& path, std::string_view written) const;
   std::vector<std::uint8_t> Bytes(int channels) const;
   std::size_t Index(int x, int y) const {
     return static_cast<std::size_t>((y % height_ + height_) % height_) * width_ +

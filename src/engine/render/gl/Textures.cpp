@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <glm/common.hpp>
 
 #include "engine/render/TextureData.h"
@@ -12,30 +13,6 @@ namespace {
 using Kind = TextureData::Kind;
 
 bool decoded = false;
-
-/// Half the size. Colours count by their alpha, so that clear pixels leave no dark fringe.
-std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& pixels, int width, int height) {
-  const int halfWidth = std::max(width / 2, 1);
-  const int halfHeight = std::max(height / 2, 1);
-  const int right = width > 1 ? 4 : 0;
-  const int down = height > 1 ? width * 4 : 0;
-  std::vector<std::uint8_t> half(std::size_t{4} * halfWidth * halfHeight);
-  std::uint8_t* out = half.data();
-  for (int y = 0; y < halfHeight; ++y) {
-    for (int x = 0; x < halfWidth; ++x, out += 4) {
-      const std::uint8_t* corner = &pixels[std::size_t{2} * (y * down + x * right)];
-      int sums[4] = {};
-      for (const int step : {0, right, down, right + down}) {
-        const int weight = corner[step + 3] + 1;
-        for (int c = 0; c < 3; ++c) sums[c] += corner[step + c] * weight;
-        sums[3] += weight;
-      }
-      for (int c = 0; c < 3; ++c) out[c] = (sums[c] + sums[3] / 2) / sums[3];
-      out[3] = (sums[3] - 2) / 4;
-    }
-  }
-  return half;
-}
 
 /// Grey pictures keep one channel, or two with alpha, and white ones only their alpha: the same
 /// look in a quarter or half the space.
@@ -70,9 +47,9 @@ Packing PackingOf(const TextureData& data, const std::vector<std::uint8_t>& pixe
   return data.opaque ? Packing{GL_R8, GL_RED, 1} : Packing{GL_RG8, GL_RG, 2};
 }
 
-/// The first channels of each pixel, or the pixels themselves.
+/// The first channels of each pixel; nothing when all four are kept.
 std::vector<std::uint8_t> Packed(const std::vector<std::uint8_t>& pixels, const Packing& packing) {
-  if (packing.channels == 4) return pixels;
+  if (packing.channels == 4) return {};
   std::vector<std::uint8_t> packed(pixels.size() / 4 * packing.channels);
   for (std::size_t i = 0, j = 0; i < pixels.size(); i += 4) {
     packed[j++] = pixels[i + packing.keep];
@@ -95,10 +72,40 @@ void UploadFinished(TextureData& data, bool smallerCopies) {
   for (int level = 0;; ++level) {
     const int width = std::max(data.width >> level, 1);
     const int height = std::max(data.height >> level, 1);
+    // A second copy of the picture at once would raise the peak that the process holds.
+    const std::vector<std::uint8_t> packed = Packed(pixels, packing);
     glTexImage2D(GL_TEXTURE_2D, level, packing.internal, width, height, 0, packing.format,
-                 GL_UNSIGNED_BYTE, Packed(pixels, packing).data());
+                 GL_UNSIGNED_BYTE, packed.empty() ? pixels.data() : packed.data());
     if (!smallerCopies || (width == 1 && height == 1)) return;
     pixels = Halved(pixels, width, height);
+  }
+}
+
+/// Whether the driver keeps pictures in blocks as they are.
+bool TakesBlocks() {
+  static const bool takes = [] {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_COMPRESSED_TEXTURE_FORMATS, &count);
+    std::vector<GLint> formats(std::max(count, 0));
+    glGetIntegerv(GL_COMPRESSED_TEXTURE_FORMATS, formats.data());
+    return std::ranges::find(formats, static_cast<GLint>(BlockPicture::kFormat)) != formats.end();
+  }();
+  return takes;
+}
+
+void UploadBlocks(TextureData& data, bool smallerCopies) {
+  const BlockPicture blocks = std::move(*std::exchange(data.blocks, std::nullopt));
+  data.opaque = true;
+  data.packed = false;
+  const int levels = smallerCopies ? static_cast<int>(blocks.levels.size()) : 1;
+  data.smallerCopies = levels > 1;
+  decoded = true;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  for (int level = 0; level < levels; ++level) {
+    const std::vector<std::uint8_t>& bytes = blocks.levels[level];
+    glCompressedTexImage2D(GL_TEXTURE_2D, level, BlockPicture::kFormat,
+                           std::max(data.width >> level, 1), std::max(data.height >> level, 1), 0,
+                           static_cast<GLsizei>(bytes.size()), bytes.data());
   }
 }
 
@@ -106,8 +113,9 @@ void UploadFinished(TextureData& data, bool smallerCopies) {
 void Create(TextureData& data, bool panorama) {
   data.texture = Name(glGenTextures, glDeleteTextures);
   glBindTexture(GL_TEXTURE_2D, data.texture);
-  if (data.kind == Kind::File) data.Decode();
+  if (data.kind == Kind::File) data.Decode(TakesBlocks());
   data.staleFrom = data.staleTo = 0;
+  if (data.blocks) return UploadBlocks(data, !panorama);
   if (!data.changing) return UploadFinished(data, !panorama);
 
   const bool alpha = data.kind == Kind::Alpha;

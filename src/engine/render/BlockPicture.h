@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// An opaque picture cut into blocks of 4 by 4 pixels, each block two colours and, for every pixel,
+/// one of four mixes of them, in 8 bytes: an eighth of the room of four channels. The driver keeps
+/// it so and reads the blocks while drawing. Its file lies beside the picture it was made from,
+/// with the extension ".ktx", in the standard container for the driver's compressed formats.
+struct BlockPicture {
+  /// The driver's name for these blocks.
+  static constexpr std::uint32_t kFormat = 0x83F0;
+
+  int width = 0;
+  int height = 0;
+  /// The full size first, then each smaller copy for the distance, down to one pixel.
+  std::vector<std::vector<std::uint8_t>> levels;
+  /// StampOf the file that it was made from.
+  std::string source;
+
+  /// Four bytes a pixel, top row first; alpha is ignored.
+  static BlockPicture Encode(std::span<const std::uint8_t> rgba, int width, int height);
+  /// Empty unless the bytes are a whole file as File writes it.
+  static std::optional<BlockPicture> Read(std::string_view file);
+
+  std::string File() const;
+};
+
+/// Tells the bytes of one file from those of another, so that a block picture made from an older
+/// picture is known to be stale.
+std::string StampOf(std::string_view bytes);
+
+/// Half the size, four bytes a pixel. Colours count by their alpha, so that clear pixels leave no
+/// dark fringe.
+std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> pixels, int width, int height);
+
+}  // namespace engine

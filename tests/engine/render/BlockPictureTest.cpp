@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include "engine/core/Random.h"
+#include "engine/render/BlockPicture.h"
+
+namespace engine {
+namespace {
+
+using Shade = std::function<std::array<int, 3>(int x, int y)>;
+
+std::vector<std::uint8_t> Painted(int width, int height, const Shade& shade) {
+  std::vector<std::uint8_t> rgba;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const auto [r, g, b] = shade(x, y);
+      rgba.insert(rgba.end(), {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                               static_cast<std::uint8_t>(b), 255});
+    }
+  }
+  return rgba;
+}
+
+std::array<int, 3> Widened(int color) {
+  const int r = color >> 11;
+  const int g = (color >> 5) & 63;
+  const int b = color & 31;
+  return {r << 3 | r >> 2, g << 2 | g >> 4, b << 3 | b >> 2};
+}
+
+/// The full-size picture from its blocks, read as the format defines them, without the encoder's
+/// help: two colours of 5, 6 and 5 bits, then two bits a pixel, all low byte first.
+std::vector<std::uint8_t> Unblocked(const BlockPicture& picture) {
+  const int across = (picture.width + 3) / 4;
+  const std::vector<std::uint8_t>& bytes = picture.levels.at(0);
+  std::vector<std::uint8_t> rgba(std::size_t{4} * picture.width * picture.height, 255);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const std::uint8_t* block = &bytes[std::size_t{8} * ((y / 4) * across + x / 4)];
+      const int first = block[0] | block[1] << 8;
+      const int second = block[2] | block[3] << 8;
+      const int pixel = (y % 4) * 4 + x % 4;
+      const int mix = (block[4 + pixel / 4] >> (2 * (pixel % 4))) & 3;
+      const auto a = Widened(first);
+      const auto b = Widened(second);
+      for (int c = 0; c < 3; ++c) {
+        const int values[] = {a[c], b[c], (2 * a[c] + b[c]) / 3, (a[c] + 2 * b[c]) / 3};
+        // With the first colour not the greater, the last mix would be clear: never wanted here.
+        rgba[(std::size_t{1} * y * picture.width + x) * 4 + c] =
+            first > second || mix == 0 ? values[mix] : (mix == 3 ? 0 : (a[c] + b[c]) / 2);
+      }
+    }
+  }
+  return rgba;
+}
+
+struct Likeness {
+  double mean = 0.0;  ///< Of the differences in each channel.
+  int most = 0;
+};
+
+Likeness Compare(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  Likeness likeness;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (i % 4 == 3) continue;
+    const int difference = std::abs(a[i] - b[i]);
+    likeness.mean += difference / (a.size() * 0.75);
+    likeness.most = std::max(likeness.most, difference);
+  }
+  return likeness;
+}
+
+TEST(BlockPictureTest, BlocksComeBackCloseToThePictureAndTheFileReadsAgain) {
+  random::Seed(7);
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+    Shade shade;
+    double mean;  ///< The largest mean difference allowed, out of 255.
+    int most;
+  };
+  const Case cases[] = {
+      {"flat", 8, 8,
+       [](int, int) {
+         return std::array{200, 120, 40};
+       },
+       3.0, 4},
+      {"hard edge", 8, 8,
+       [](int x, int) {
+         return x < 3 ? std::array{250, 20, 20} : std::array{20, 20, 250};
+       },
+       3.0, 4},
+      {"gradient", 64, 16,
+       [](int x, int y) {
+         return std::array{x * 4, 255 - x * 4, y * 16};
+       },
+       5.0, 12},
+      {"noise", 32, 32,
+       [](int, int) {
+         const int grain = random::Range(0, 60);
+         return std::array{90 + grain, 110 + grain, 60 + grain / 2};
+       },
+       8.0, 40},
+      {"ragged size", 6, 5,
+       [](int x, int y) {
+         const int shade = x * 20 + y * 10;
+         return std::array{shade, shade, 100};
+       },
+       6.0, 24},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const auto rgba = Painted(test.width, test.height, test.shade);
+    BlockPicture picture = BlockPicture::Encode(rgba, test.width, test.height);
+    const Likeness likeness = Compare(Unblocked(picture), rgba);
+    EXPECT_LE(likeness.mean, test.mean);
+    EXPECT_LE(likeness.most, test.most);
+
+    // Every smaller copy, down to one pixel.
+    EXPECT_EQ(picture.levels.back().size(), 8u);
+    EXPECT_EQ(picture.levels.size(),
+              1 + static_cast<std::size_t>(std::log2(std::max(test.width, test.height))));
+
+    picture.source = "from somewhere";
+    const auto read = BlockPicture::Read(picture.File());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, test.width);
+    EXPECT_EQ(read->height, test.height);
+    EXPECT_EQ(read->levels, picture.levels);
+    EXPECT_EQ(read->source, "from somewhere");
+  }
+}
+
+TEST(BlockPictureTest, ADamagedFileIsRefused) {
+  const auto rgba = Painted(8, 4, [](int x, int) { return std::array{x * 30, 0, 0}; });
+  const std::string file = BlockPicture::Encode(rgba, 8, 4).File();
+  const auto changed = [&](std::size_t at, char byte) {
+    std::string copy = file;
+    copy[at] = byte;
+    return copy;
+  };
+  constexpr std::size_t kFormatAt = 28;
+  constexpr std::size_t kWidthAt = 36;
+  constexpr std::size_t kLevelsAt = 56;
+  const std::string cases[] = {
+      "",
+      file.substr(0, file.size() - 1),
+      changed(1, 'L'),
+      changed(kFormatAt, '\x01'),
+      changed(kWidthAt, '\x09'),
+      changed(kWidthAt + 3, '\x7F'),
+      changed(kLevelsAt, '\x09'),
+      changed(kLevelsAt, '\x00'),
+  };
+  EXPECT_TRUE(BlockPicture::Read(file));
+  for (const std::string& damaged : cases) EXPECT_FALSE(BlockPicture::Read(damaged));
+}
+
+}  // namespace
+}  // namespace engine
