@@ -253,14 +253,15 @@ int LevelCount(int width, int height) {
 
 }  // namespace
 
-BlockPicture BlockPicture::Encode(std::span<const std::uint8_t> rgba, int width, int height) {
+BlockPicture BlockPicture::Encode(std::span<const std::uint8_t> rgba, int width, int height,
+                                  bool smallerCopies) {
   BlockPicture picture{width, height};
   std::vector<std::uint8_t> pixels(rgba.begin(), rgba.end());
   for (int level = 0;; ++level) {
     const int levelWidth = std::max(width >> level, 1);
     const int levelHeight = std::max(height >> level, 1);
     picture.levels.push_back(EncodedLevel(pixels, levelWidth, levelHeight));
-    if (levelWidth == 1 && levelHeight == 1) return picture;
+    if (!smallerCopies || (levelWidth == 1 && levelHeight == 1)) return picture;
     pixels = Halved(pixels, levelWidth, levelHeight);
   }
 }

@@ -19,13 +19,14 @@ struct BlockPicture {
 
   int width = 0;
   int height = 0;
-  /// The full size first, then each smaller copy for the distance, down to one pixel.
+  /// The full size first, then perhaps each smaller copy for the distance, down to one pixel.
   std::vector<std::vector<std::uint8_t>> levels;
   /// StampOf the file that it was made from.
   std::string source;
 
   /// Four bytes a pixel, top row first; alpha is ignored.
-  static BlockPicture Encode(std::span<const std::uint8_t> rgba, int width, int height);
+  static BlockPicture Encode(std::span<const std::uint8_t> rgba, int width, int height,
+                             bool smallerCopies = true);
   /// Empty unless the bytes are a whole file as File writes it.
   static std::optional<BlockPicture> Read(std::string_view file);
 

@@ -221,18 +221,18 @@ void Image::Save(const std::string& path) const {
   const int channels = opaque ? 3 : 4;
   const std::string png = EncodePng(Bytes(channels), width_, height_, channels);
   WriteFile(path + ".png", png);
-  SaveBlocks(path, png);
+  SaveBlocks(path, png, Distance::Seen);
 }
 
-void Image::SaveJpeg(const std::string& path) const {
+void Image::SaveJpeg(const std::string& path, Distance distance) const {
   constexpr int kQuality = 96;
   std::string jpeg;
   stbi_write_jpg_to_func(Append, &jpeg, width_, height_, 3, Bytes(3).data(), kQuality);
   WriteFile(path + ".jpg", jpeg);
-  SaveBlocks(path, jpeg);
+  SaveBlocks(path, jpeg, distance);
 }
 
-void Image::SaveBlocks(const std::string& path, std::string_view written) const {
+void Image::SaveBlocks(const std::string& path, std::string_view written, Distance distance) const {
   // Pictures seen flat and at about their own size keep every pixel: blocks would show at their
   // edges and in their lettering. Grey ones already go to the driver in one channel.
   constexpr std::string_view kFlat[] = {"UI/", "Promotion/", "Story/"};
@@ -241,7 +241,8 @@ void Image::SaveBlocks(const std::string& path, std::string_view written) const 
       std::ranges::all_of(pixels_, [](Color c) { return c.r == c.g && c.g == c.b; })) {
     return;
   }
-  engine::BlockPicture blocks = engine::BlockPicture::Encode(Bytes(4), width_, height_);
+  engine::BlockPicture blocks =
+      engine::BlockPicture::Encode(Bytes(4), width_, height_, distance == Distance::Seen);
   blocks.source = engine::StampOf(written);
   WriteFile(path + ".ktx", blocks.File());
 }

@@ -35,14 +35,16 @@ class Image {
   /// Writes `path`.png, without an alpha channel when the picture is opaque. An opaque picture in
   /// colour gets its blocks beside it too, in `path`.ktx, unless it is one of the interface's.
   void Save(const std::string& path) const;
+  /// Whether a picture is seen from afar, and so needs smaller copies in its blocks.
+  enum class Distance { Seen, Never };
   /// Writes `path`.jpg, and its blocks: for large, soft, opaque pictures that are not a model's
   /// base texture.
-  void SaveJpeg(const std::string& path) const;
+  void SaveJpeg(const std::string& path, Distance distance = Distance::Seen) const;
 
  private:
   bool Opaque() const;
   /// `written` is the file that the blocks are made from.
-  void SaveBlocks(const std::string& path, std::string_view written) const;
+  void SaveBlocks(const std::string& path, std::string_view written, Distance distance) const;
   std::vector<std::uint8_t> Bytes(int channels) const;
   std::size_t Index(int x, int y) const {
     return static_cast<std::size_t>((y % height_ + height_) % height_) * width_ +

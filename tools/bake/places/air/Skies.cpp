@@ -72,7 +72,8 @@ void Paint(const Sky& sky) {
     }
     PaintRidges(sky, image, x);
   });
-  image.SaveJpeg(std::string(sky.air.sky));
+  // The sky is only ever seen around the camera, never shrunk by distance.
+  image.SaveJpeg(std::string(sky.air.sky), Image::Distance::Never);
 }
 
 constexpr Color Hex(std::uint32_t rgb, float alpha = 1.0f) { return Color::Hex(rgb, alpha); }
