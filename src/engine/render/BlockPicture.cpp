@@ -122,9 +122,9 @@ std::array<Rgb, 2> Spread(const std::array<Rgb, 16>& pixels) {
     }
   }
   // Starting from the channel that varies most, which cannot stand square to the line sought.
-  const int widest = covariance[0] >= covariance[4] && covariance[0] >= covariance[8]
-                         ? 0
-                         : (covariance[4] >= covariance[8] ? 1 : 2);
+  const std::size_t widest = covariance[0] >= covariance[4] && covariance[0] >= covariance[8]
+                                 ? 0
+                                 : (covariance[4] >= covariance[8] ? 1 : 2);
   Rgb axis{covariance[widest * 3], covariance[widest * 3 + 1], covariance[widest * 3 + 2]};
   if (covariance[widest * 4] < 1e-6f) axis = {1.0f, 1.0f, 1.0f};
   constexpr int kRounds = 8;
