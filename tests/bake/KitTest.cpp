@@ -106,7 +106,7 @@ TEST(Kit, PicturesReadBackAsTheyWereDrawn) {
 // The art ships with the game, so what the build bakes is held to its budget.
 TEST(BakedArt, StaysWithinItsBudget) {
   namespace fs = std::filesystem;
-  constexpr std::uintmax_t kBudget = 105'000'000;
+  constexpr std::uintmax_t kBudget = 110'000'000;
   const fs::path folder = engine::resources::BakedFolder();
   if (!fs::exists(folder / ".stamps")) GTEST_SKIP() << "nothing baked in " << folder;
   std::uintmax_t total = 0;

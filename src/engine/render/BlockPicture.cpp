@@ -10,10 +10,22 @@
 namespace engine {
 namespace {
 
-constexpr int kBlockBytes = 8;
 constexpr int kLargestSide = 16384;
-constexpr std::uint32_t kRgb =
-    0x1907;  ///< The driver's name for the channels that the blocks hold.
+
+/// How the driver names each kind of block, and the channels that it holds.
+struct Naming {
+  BlockPicture::Kind kind;
+  std::uint32_t format;
+  std::uint32_t channels;
+  int bytes;  ///< Of each block.
+};
+constexpr Naming kNames[] = {{BlockPicture::Kind::Colour, 0x83F0, 0x1907, 8},
+                             {BlockPicture::Kind::Grey, 0x8DBB, 0x1903, 8},
+                             {BlockPicture::Kind::Translucent, 0x83F3, 0x1908, 16}};
+
+const Naming& NamingOf(BlockPicture::Kind kind) {
+  return *std::ranges::find(kNames, kind, &Naming::kind);
+}
 constexpr std::string_view kIdentifier{"\xABKTX 11\xBB\r\n\x1A\n", 12};
 constexpr std::uint32_t kSameOrder = 0x04030201;
 constexpr std::string_view kOrientationKey = "KTXorientation";
@@ -168,36 +180,74 @@ Block Encoded(const std::array<Rgb, 16>& pixels) {
   return best;
 }
 
-std::vector<std::uint8_t> EncodedLevel(std::span<const std::uint8_t> rgba, int width, int height) {
+void Colours(const std::array<std::array<std::uint8_t, 4>, 16>& pixels, std::uint8_t* out) {
+  std::array<Rgb, 16> colours{};
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    for (int c = 0; c < 3; ++c) colours[i][c] = pixels[i][c];
+  }
+  const Block block = Encoded(colours);
+  std::uint32_t mixes = 0;
+  for (int i = 0; i < 16; ++i) mixes |= static_cast<std::uint32_t>(block.mixes[i]) << (2 * i);
+  const std::uint32_t words[] = {block.first | std::uint32_t{block.second} << 16, mixes};
+  for (int w = 0; w < 2; ++w) {
+    for (int b = 0; b < 4; ++b) out[w * 4 + b] = static_cast<std::uint8_t>(words[w] >> (8 * b));
+  }
+}
+
+/// One channel of each pixel: its lightest and darkest value, then three bits a pixel for the
+/// nearest of the eight steps between them.
+void Shades(const std::array<std::array<std::uint8_t, 4>, 16>& pixels, int channel,
+            std::uint8_t* out) {
+  int high = 0;
+  int low = 255;
+  for (const auto& pixel : pixels) {
+    high = std::max<int>(high, pixel[channel]);
+    low = std::min<int>(low, pixel[channel]);
+  }
+  out[0] = static_cast<std::uint8_t>(high);
+  out[1] = static_cast<std::uint8_t>(low);
+  std::uint64_t steps = 0;
+  for (std::size_t i = 0; high > low && i < pixels.size(); ++i) {
+    // Counted up from the darkest; the format numbers the lightest 0, the darkest 1 and the rest
+    // down from the lightest.
+    const int up = static_cast<int>(std::lround(7.0f * (pixels[i][channel] - low) / (high - low)));
+    const int step = up == 7 ? 0 : (up == 0 ? 1 : 8 - up);
+    steps |= static_cast<std::uint64_t>(step) << (3 * i);
+  }
+  for (int b = 0; b < 6; ++b) out[2 + b] = static_cast<std::uint8_t>(steps >> (8 * b));
+}
+
+std::vector<std::uint8_t> EncodedLevel(std::span<const std::uint8_t> rgba, int width, int height,
+                                       BlockPicture::Kind kind) {
   const int across = (width + 3) / 4;
   const int down = (height + 3) / 4;
-  std::vector<std::uint8_t> blocks(std::size_t{kBlockBytes} * across * down);
+  const int bytes = NamingOf(kind).bytes;
+  std::vector<std::uint8_t> blocks(std::size_t{1} * bytes * across * down);
   std::uint8_t* out = blocks.data();
   for (int y = 0; y < down; ++y) {
-    for (int x = 0; x < across; ++x, out += kBlockBytes) {
+    for (int x = 0; x < across; ++x, out += bytes) {
       // A block past the edge repeats the last row and column.
-      std::array<Rgb, 16> pixels{};
+      std::array<std::array<std::uint8_t, 4>, 16> pixels{};
       for (int i = 0; i < 16; ++i) {
         const int column = std::min(x * 4 + i % 4, width - 1);
         const int row = std::min(y * 4 + i / 4, height - 1);
-        const std::uint8_t* pixel = &rgba[(std::size_t{1} * row * width + column) * 4];
-        pixels[i] = {static_cast<float>(pixel[0]), static_cast<float>(pixel[1]),
-                     static_cast<float>(pixel[2])};
+        std::copy_n(&rgba[(std::size_t{1} * row * width + column) * 4], 4, pixels[i].begin());
       }
-      const Block block = Encoded(pixels);
-      std::uint32_t mixes = 0;
-      for (int i = 0; i < 16; ++i) mixes |= static_cast<std::uint32_t>(block.mixes[i]) << (2 * i);
-      const std::uint32_t words[] = {block.first | std::uint32_t{block.second} << 16, mixes};
-      for (int w = 0; w < 2; ++w) {
-        for (int b = 0; b < 4; ++b) out[w * 4 + b] = static_cast<std::uint8_t>(words[w] >> (8 * b));
+      if (kind == BlockPicture::Kind::Grey) {
+        Shades(pixels, 0, out);
+      } else if (kind == BlockPicture::Kind::Translucent) {
+        Shades(pixels, 3, out);
+        Colours(pixels, out + 8);
+      } else {
+        Colours(pixels, out);
       }
     }
   }
   return blocks;
 }
 
-std::size_t LevelBytes(int width, int height) {
-  return std::size_t{kBlockBytes} * ((width + 3) / 4) * ((height + 3) / 4);
+std::size_t LevelBytes(BlockPicture::Kind kind, int width, int height) {
+  return std::size_t{1} * NamingOf(kind).bytes * ((width + 3) / 4) * ((height + 3) / 4);
 }
 
 void Append(std::string& file, std::uint32_t value) {
@@ -254,17 +304,19 @@ int LevelCount(int width, int height) {
 }  // namespace
 
 BlockPicture BlockPicture::Encode(std::span<const std::uint8_t> rgba, int width, int height,
-                                  bool smallerCopies) {
-  BlockPicture picture{width, height};
+                                  Kind kind, bool smallerCopies) {
+  BlockPicture picture{kind, width, height};
   std::vector<std::uint8_t> pixels(rgba.begin(), rgba.end());
   for (int level = 0;; ++level) {
     const int levelWidth = std::max(width >> level, 1);
     const int levelHeight = std::max(height >> level, 1);
-    picture.levels.push_back(EncodedLevel(pixels, levelWidth, levelHeight));
+    picture.levels.push_back(EncodedLevel(pixels, levelWidth, levelHeight, kind));
     if (!smallerCopies || (levelWidth == 1 && levelHeight == 1)) return picture;
     pixels = Halved(pixels, levelWidth, levelHeight);
   }
 }
+
+std::uint32_t BlockPicture::format() const { return NamingOf(kind).format; }
 
 std::string BlockPicture::File() const {
   std::string file(kIdentifier);
@@ -275,8 +327,8 @@ std::string BlockPicture::File() const {
                                   0,  // Compressed, so no type of channel...
                                   1,
                                   0,  // ...and no layout of one.
-                                  kFormat,
-                                  kRgb,
+                                  format(),
+                                  NamingOf(kind).channels,
                                   static_cast<std::uint32_t>(width),
                                   static_cast<std::uint32_t>(height),
                                   0,  // Flat,
@@ -300,12 +352,13 @@ std::optional<BlockPicture> BlockPicture::Read(std::string_view file) {
   for (std::uint32_t& value : header) value = reader.Number();
   const auto [type, typeSize, layout, format, channels, width, height, depth, elements, faces,
               levelCount, pairBytes] = header;
-  if (reader.failed() || type != 0 || layout != 0 || format != kFormat || depth != 0 ||
-      elements != 0 || faces != 1 || width < 1 || height < 1 || width > kLargestSide ||
-      height > kLargestSide) {
+  if (reader.failed() || type != 0 || layout != 0 || depth != 0 || elements != 0 || faces != 1 ||
+      width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) {
     return {};
   }
-  BlockPicture picture{static_cast<int>(width), static_cast<int>(height)};
+  const auto* naming = std::ranges::find(kNames, format, &Naming::format);
+  if (naming == std::end(kNames)) return {};
+  BlockPicture picture{naming->kind, static_cast<int>(width), static_cast<int>(height)};
   if (levelCount < 1 ||
       levelCount > static_cast<std::uint32_t>(LevelCount(picture.width, picture.height))) {
     return {};
@@ -325,8 +378,8 @@ std::optional<BlockPicture> BlockPicture::Read(std::string_view file) {
   }
 
   for (std::uint32_t level = 0; level < levelCount; ++level) {
-    const std::size_t wanted =
-        LevelBytes(std::max(picture.width >> level, 1), std::max(picture.height >> level, 1));
+    const std::size_t wanted = LevelBytes(picture.kind, std::max(picture.width >> level, 1),
+                                          std::max(picture.height >> level, 1));
     if (reader.Number() != wanted) return {};
     const std::string_view bytes = reader.Take(wanted);
     if (reader.failed()) return {};

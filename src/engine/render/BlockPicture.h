@@ -9,14 +9,16 @@
 
 namespace engine {
 
-/// An opaque picture cut into blocks of 4 by 4 pixels, each block two colours and, for every pixel,
-/// one of four mixes of them, in 8 bytes: an eighth of the room of four channels. The driver keeps
-/// it so and reads the blocks while drawing. Its file lies beside the picture it was made from,
-/// with the extension ".ktx", in the standard container for the driver's compressed formats.
+/// A picture cut into blocks of 4 by 4 pixels, each block two colours and, for every pixel, one of
+/// four mixes of them, in 8 bytes: an eighth of the room of four channels. A grey picture's blocks
+/// hold two shades and one of eight mixes for each pixel instead, and a translucent picture's add
+/// such a block for the alpha. The driver keeps them so and reads the blocks while drawing. The
+/// file lies beside the picture it was made from, with the extension ".ktx", in the standard
+/// container for the driver's compressed formats.
 struct BlockPicture {
-  /// The driver's name for these blocks.
-  static constexpr std::uint32_t kFormat = 0x83F0;
+  enum class Kind { Colour, Grey, Translucent };
 
+  Kind kind = Kind::Colour;
   int width = 0;
   int height = 0;
   /// The full size first, then perhaps each smaller copy for the distance, down to one pixel.
@@ -24,12 +26,14 @@ struct BlockPicture {
   /// StampOf the file that it was made from.
   std::string source;
 
-  /// Four bytes a pixel, top row first; alpha is ignored.
-  static BlockPicture Encode(std::span<const std::uint8_t> rgba, int width, int height,
+  /// Four bytes a pixel, top row first. Colour ignores the alpha, and Grey all but red.
+  static BlockPicture Encode(std::span<const std::uint8_t> rgba, int width, int height, Kind kind,
                              bool smallerCopies = true);
   /// Empty unless the bytes are a whole file as File writes it.
   static std::optional<BlockPicture> Read(std::string_view file);
 
+  /// The driver's name for these blocks.
+  std::uint32_t format() const;
   std::string File() const;
 };
 

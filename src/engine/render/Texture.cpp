@@ -161,10 +161,14 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight,
   data.changing = true;
 }
 
-void TextureData::Decode(bool blocksTaken) {
+void TextureData::Decode(std::span<const std::uint32_t> formats) {
   const auto file = FindPicture(path);
   measured = true;
-  if (file && blocksTaken && (blocks = UpToDateBlocks(path, *file))) {
+  if (file && !formats.empty() && (blocks = UpToDateBlocks(path, *file)) &&
+      std::ranges::find(formats, blocks->format()) == formats.end()) {
+    blocks.reset();
+  }
+  if (blocks) {
     width = blocks->width;
     height = blocks->height;
     return;

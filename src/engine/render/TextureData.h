@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,10 @@ struct TextureData {
   gl::Name depth;
 
   int bytesPerPixel() const { return kind == Kind::Alpha ? 1 : 4; }
-  /// Fills `blocks` from the block file beside the picture, if `blocksTaken` and it was made from
-  /// the picture as it is now; or else `pixels` from the picture. A failure is logged, and leaves
-  /// one white pixel.
-  void Decode(bool blocksTaken = false);
+  /// Fills `blocks` from the block file beside the picture, if it is in one of the `formats` taken
+  /// and was made from the picture as it is now; or else `pixels` from the picture. A failure is
+  /// logged, and leaves one white pixel.
+  void Decode(std::span<const std::uint32_t> formats = {});
 };
 
 /// White, fading out from the middle.

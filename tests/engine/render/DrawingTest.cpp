@@ -108,28 +108,46 @@ TEST_F(DrawingTest, GreyPicturesKeepTheirShadeAndTheirAlpha) {
   EXPECT_TRUE(Shows({1, 0, 4}, {0.5f, 0.5f, 1.0f}));
 }
 
-TEST_F(DrawingTest, APictureIsDrawnFromItsBlocks) {
+TEST_F(DrawingTest, APictureIsDrawnFromItsBlocksOfEachKind) {
   resources::AddFolder(dataFolder());
   const auto bands = [](Color top, Color bottom) {
     render::Picture picture{4, 8};
     for (int i = 0; i < 32; ++i) {
       const Color color = i < 16 ? top : bottom;
-      picture.rgba.insert(picture.rgba.end(), {static_cast<std::uint8_t>(color.r * 255),
-                                               static_cast<std::uint8_t>(color.g * 255),
-                                               static_cast<std::uint8_t>(color.b * 255), 255});
+      for (const float channel : {color.r, color.g, color.b, color.a}) {
+        picture.rgba.push_back(static_cast<std::uint8_t>(std::lround(channel * 255)));
+      }
     }
     return picture;
   };
-  const std::string file = files::InDataFolder("Bands.png");
-  bands(kRed, kGreen).Save(file);
-  // Blocks of other colours, stamped as made from the picture, show which of the two is drawn.
-  BlockPicture blocks = BlockPicture::Encode(bands(kGreen, kRed).rgba, 4, 8);
-  blocks.source = StampOf(files::Read(file).value());
-  files::Write(files::InDataFolder("Bands.ktx"), blocks.File());
+  using Kind = BlockPicture::Kind;
+  const Color grey{0.5f, 0.5f, 0.5f};
+  const Color clearRed{1.0f, 0.0f, 0.0f, 0.5f};
+  struct Case {
+    Kind kind;
+    Color top;
+    Color bottom;
+    Color seenAtTop;  ///< Over the blue background.
+  };
+  const Case cases[] = {{Kind::Colour, kGreen, kRed, kGreen},
+                        {Kind::Grey, grey, kWhite, grey},
+                        {Kind::Translucent, clearRed, kGreen, {0.5f, 0.0f, 0.5f}}};
+  for (const Case& test : cases) {
+    const std::string name = "Bands" + std::to_string(static_cast<int>(test.kind));
+    const std::string file = files::InDataFolder(name + ".png");
+    bands(kBlack, kBlack).Save(file);
+    // Blocks of other colours, stamped as made from the picture, show which of the two is drawn.
+    BlockPicture blocks = BlockPicture::Encode(bands(test.top, test.bottom).rgba, 4, 8, test.kind);
+    blocks.source = StampOf(files::Read(file).value());
+    files::Write(files::InDataFolder(name + ".ktx"), blocks.File());
 
-  AddQuad({0, 0, 4}, {.texture = "Bands", .shading = Shading::Unlit});
-  EXPECT_TRUE(Shows({0, 0.25f, 4}, kGreen));
-  EXPECT_TRUE(Shows({0, -0.25f, 4}, kRed));
+    MeshRenderer& quad = AddQuad(
+        {0, 0, 4}, {.texture = Texture(name), .shading = Shading::Unlit, .blend = Blend::Alpha});
+    EXPECT_TRUE(Shows({0, 0.25f, 4}, test.seenAtTop)) << name;
+    EXPECT_TRUE(Shows({0, -0.25f, 4}, test.bottom)) << name;
+    quad.object().Destroy();
+    Step();
+  }
 }
 
 TEST_F(DrawingTest, AWhiteVeilFromTheProgramCanBeWrittenAgainInColour) {

@@ -113,13 +113,14 @@ TEST_F(LoadingTest, APictureComesInBlocksOnlyWhileTheyWereMadeFromItAndTheDriver
   const render::Picture red{4, 4, std::vector<std::uint8_t>(64, 255)};
   const std::string file = files::InDataFolder("Wall.png");
   red.Save(file);
-  BlockPicture blocks = BlockPicture::Encode(red.rgba, 4, 4);
+  BlockPicture blocks = BlockPicture::Encode(red.rgba, 4, 4, BlockPicture::Kind::Colour);
   blocks.source = StampOf(files::Read(file).value());
   files::Write(files::InDataFolder("Wall.ktx"), blocks.File());
 
-  const auto decoded = [](bool blocksTaken) {
+  const auto decoded = [&](bool taken) {
     TextureData data{.path = "Wall"};
-    data.Decode(blocksTaken);
+    const std::uint32_t formats[] = {blocks.format()};
+    data.Decode(taken ? formats : std::span<const std::uint32_t>());
     return data;
   };
   const TextureData taken = decoded(true);

@@ -234,15 +234,23 @@ void Image::SaveJpeg(const std::string& path, Distance distance) const {
 
 void Image::SaveBlocks(const std::string& path, std::string_view written, Distance distance) const {
   // Pictures seen flat and at about their own size keep every pixel: blocks would show at their
-  // edges and in their lettering. Grey ones already go to the driver in one channel.
+  // edges and in their lettering.
   constexpr std::string_view kFlat[] = {"UI/", "Promotion/", "Story/"};
-  if (!Opaque() ||
-      std::ranges::any_of(kFlat, [&](auto folder) { return path.starts_with(folder); }) ||
-      std::ranges::all_of(pixels_, [](Color c) { return c.r == c.g && c.g == c.b; })) {
-    return;
+  if (std::ranges::any_of(kFlat, [&](auto folder) { return path.starts_with(folder); })) return;
+  using Kind = engine::BlockPicture::Kind;
+  const std::vector<std::uint8_t> rgba = Bytes(4);
+  bool grey = true;
+  bool white = true;
+  for (std::size_t i = 0; i < rgba.size(); i += 4) {
+    grey &= rgba[i] == rgba[i + 1] && rgba[i] == rgba[i + 2];
+    white &= rgba[i] == 255 && grey;
   }
+  const bool opaque = Opaque();
+  // White with alpha goes to the driver as alpha alone, already as small.
+  if (white && !opaque) return;
+  const Kind kind = !opaque ? Kind::Translucent : (grey ? Kind::Grey : Kind::Colour);
   engine::BlockPicture blocks =
-      engine::BlockPicture::Encode(Bytes(4), width_, height_, distance == Distance::Seen);
+      engine::BlockPicture::Encode(rgba, width_, height_, kind, distance == Distance::Seen);
   blocks.source = engine::StampOf(written);
   WriteFile(path + ".ktx", blocks.File());
 }

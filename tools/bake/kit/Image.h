@@ -32,8 +32,8 @@ class Image {
   /// Smaller by a whole factor, averaged.
   Image Reduced(int factor) const;
 
-  /// Writes `path`.png, without an alpha channel when the picture is opaque. An opaque picture in
-  /// colour gets its blocks beside it too, in `path`.ktx, unless it is one of the interface's.
+  /// Writes `path`.png, without an alpha channel when the picture is opaque, and its blocks beside
+  /// it, in `path`.ktx, unless it is one of the interface's.
   void Save(const std::string& path) const;
   /// Whether a picture is seen from afar, and so needs smaller copies in its blocks.
   enum class Distance { Seen, Never };

@@ -81,31 +81,32 @@ void UploadFinished(TextureData& data, bool smallerCopies) {
   }
 }
 
-/// Whether the driver keeps pictures in blocks as they are.
-bool TakesBlocks() {
-  static const bool takes = [] {
+/// The kinds of blocks that the driver keeps as they are.
+const std::vector<std::uint32_t>& BlockFormats() {
+  static const std::vector<std::uint32_t> formats = [] {
     GLint count = 0;
     glGetIntegerv(GL_NUM_COMPRESSED_TEXTURE_FORMATS, &count);
-    std::vector<GLint> formats(std::max(count, 0));
-    glGetIntegerv(GL_COMPRESSED_TEXTURE_FORMATS, formats.data());
-    return std::ranges::find(formats, static_cast<GLint>(BlockPicture::kFormat)) != formats.end();
+    std::vector<GLint> names(std::max(count, 0));
+    glGetIntegerv(GL_COMPRESSED_TEXTURE_FORMATS, names.data());
+    return std::vector<std::uint32_t>(names.begin(), names.end());
   }();
-  return takes;
+  return formats;
 }
 
 void UploadBlocks(TextureData& data, bool smallerCopies) {
   const BlockPicture blocks = std::move(*std::exchange(data.blocks, std::nullopt));
-  data.opaque = true;
+  data.opaque = blocks.kind != BlockPicture::Kind::Translucent;
   data.packed = false;
+  if (blocks.kind == BlockPicture::Kind::Grey) Swizzle(GL_RED, GL_ONE);
   const int levels = smallerCopies ? static_cast<int>(blocks.levels.size()) : 1;
   data.smallerCopies = levels > 1;
   decoded = true;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
   for (int level = 0; level < levels; ++level) {
     const std::vector<std::uint8_t>& bytes = blocks.levels[level];
-    glCompressedTexImage2D(GL_TEXTURE_2D, level, BlockPicture::kFormat,
-                           std::max(data.width >> level, 1), std::max(data.height >> level, 1), 0,
-                           static_cast<GLsizei>(bytes.size()), bytes.data());
+    glCompressedTexImage2D(GL_TEXTURE_2D, level, blocks.format(), std::max(data.width >> level, 1),
+                           std::max(data.height >> level, 1), 0, static_cast<GLsizei>(bytes.size()),
+                           bytes.data());
   }
 }
 
@@ -113,7 +114,7 @@ void UploadBlocks(TextureData& data, bool smallerCopies) {
 void Create(TextureData& data, bool panorama) {
   data.texture = Name(glGenTextures, glDeleteTextures);
   glBindTexture(GL_TEXTURE_2D, data.texture);
-  if (data.kind == Kind::File) data.Decode(TakesBlocks());
+  if (data.kind == Kind::File) data.Decode(BlockFormats());
   data.staleFrom = data.staleTo = 0;
   if (data.blocks) return UploadBlocks(data, !panorama);
   if (!data.changing) return UploadFinished(data, !panorama);
