@@ -104,7 +104,7 @@ TEST(BlockPictureTest, BlocksComeBackCloseToThePictureAndTheFileReadsAgain) {
   random::Seed(7);
   struct Case {
     const char* name;
-    Kind kind;
+    Kind kind = Kind::Colour;
     int width;
     int height;
     Shade shade;

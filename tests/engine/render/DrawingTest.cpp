@@ -124,7 +124,7 @@ TEST_F(DrawingTest, APictureIsDrawnFromItsBlocksOfEachKind) {
   const Color grey{0.5f, 0.5f, 0.5f};
   const Color clearRed{1.0f, 0.0f, 0.0f, 0.5f};
   struct Case {
-    Kind kind;
+    Kind kind = Kind::Colour;
     Color top;
     Color bottom;
     Color seenAtTop;  ///< Over the blue background.
