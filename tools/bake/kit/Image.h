@@ -33,7 +33,7 @@ class Image {
   Image Reduced(int factor) const;
 
   /// Writes `path`.png, without an alpha channel when the picture is opaque, and its blocks beside
-  /// it, in `path`.ktx, unless it is one of the interface's.
+  /// it, in `path`.ktx, unless it is one of the interface's, a tiling surface or an effect.
   void Save(const std::string& path) const;
   /// Whether a picture is seen from afar, and so needs smaller copies in its blocks.
   enum class Distance { Seen, Never };
