@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "engine/platform/Context.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
@@ -73,6 +74,17 @@ std::vector<Vertex> Bend(const Mesh& mesh, const Skeleton& skeleton) {
   return bent;
 }
 
+/// A software driver starts to fill pixels only when it is flushed, and goes on filling them on its
+/// own threads while the next calls come in. Handed over in parts, a frame's calls and its pixels
+/// overlap instead of taking turns.
+constexpr int kCallsPerPart = 16;
+
+void Count(int vertices) {
+  static const bool software = context::IsSoftware();
+  Tally().triangles += vertices / 3;
+  if (++Tally().drawCalls % kCallsPerPart == 0 && software) glFlush();
+}
+
 }  // namespace
 
 void Bind(const Mesh& mesh) {
@@ -112,14 +124,12 @@ void ForgetPoses() {
 void DrawIndexed(Mesh::Section section) {
   glDrawElements(GL_TRIANGLES, section.indexCount, GL_UNSIGNED_INT,
                  BufferOffset(section.firstIndex * sizeof(std::uint32_t)));
-  Tally().triangles += section.indexCount / 3;
-  ++Tally().drawCalls;
+  Count(section.indexCount);
 }
 
 void DrawVertices(int first, int count) {
   glDrawArrays(GL_TRIANGLES, first, count);
-  Tally().triangles += count / 3;
-  ++Tally().drawCalls;
+  Count(count);
 }
 
 render::Statistics& Tally() {
