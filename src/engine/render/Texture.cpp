@@ -129,6 +129,10 @@ const std::string& Texture::path() const {
   return data_ ? data_->path : kNone;
 }
 
+const Texture::Coverage* Texture::coverage() const {
+  return data_ && !data_->changing && data_->coverage.columns > 0 ? &data_->coverage : nullptr;
+}
+
 int Texture::width() const { return data_ ? Measured(*data_).width : 0; }
 int Texture::height() const { return data_ ? Measured(*data_).height : 0; }
 
@@ -159,6 +163,34 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight,
   data.staleFrom = data.staleFrom < data.staleTo ? std::min(data.staleFrom, y) : y;
   data.staleTo = std::max(data.staleTo, y + blockHeight);
   data.changing = true;
+}
+
+Texture::Coverage Texture::Coverage::Of(std::span<const std::uint8_t> rgba, int width, int height) {
+  Coverage coverage{width, height, std::min(width, kMostCells), std::min(height, kMostCells)};
+  // For each column or row of texels, the cells that reach it. Past an edge, cells reach round to
+  // the other side, as repeating pictures do.
+  const auto reach = [](int texels, int cells) {
+    std::vector<std::uint16_t> masks(texels);
+    for (int cell = 0; cell < cells; ++cell) {
+      const int end = Start(cell + 1, cells, texels) + kMargin;
+      for (int i = Start(cell, cells, texels) - kMargin; i < end; ++i) {
+        masks[((i % texels) + texels) % texels] |= 1 << cell;
+      }
+    }
+    return masks;
+  };
+  const std::vector<std::uint16_t> columns = reach(width, coverage.columns);
+  const std::vector<std::uint16_t> rows = reach(height, coverage.rows);
+  for (int y = 0; y < height; ++y) {
+    std::uint16_t seen = 0;
+    for (int x = 0; x < width; ++x) {
+      if (rgba[(std::size_t{1} * y * width + x) * 4 + 3] != 0) seen |= columns[x];
+    }
+    for (int row = 0; row < coverage.rows && seen != 0; ++row) {
+      if ((rows[y] >> row & 1) != 0) coverage.shown[row] |= seen;
+    }
+  }
+  return coverage;
 }
 
 void TextureData::Decode(std::span<const std::uint32_t> formats) {

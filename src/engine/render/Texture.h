@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -17,6 +18,28 @@ struct TextureData;
 class Texture {
  public:
   static constexpr int kLargestSide = 4096;
+
+  /// A coarse grid over a picture, top row first, that marks the cells in which it shows anything.
+  /// A clear cell is one whose texels, and those within kMargin of them, all have alpha 0: what
+  /// filtering reads there is clear too, at the full size and at half size, with repeating or
+  /// clamped edges.
+  struct Coverage {
+    static constexpr int kMostCells = 16;
+    static constexpr int kMargin = 4;
+
+    int width = 0;
+    int height = 0;
+    int columns = 0;
+    int rows = 0;
+    /// A bit for each column.
+    std::array<std::uint16_t, kMostCells> shown{};
+
+    /// Four bytes for each pixel, top row first.
+    static Coverage Of(std::span<const std::uint8_t> rgba, int width, int height);
+    /// The first texel of a cell, or the end of the picture for `cells`.
+    static int Start(int cell, int cells, int texels) { return cell * texels / cells; }
+    bool Shown(int column, int row) const { return (shown[row] >> column & 1) != 0; }
+  };
 
   /// No picture; it draws as plain white.
   Texture() = default;
@@ -50,6 +73,9 @@ class Texture {
   /// picture made by FromPixels has been drawn unchanged, the driver holds its only copy, so it
   /// can then only be written whole.
   void Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> pixels);
+
+  /// Known once the driver has a picture that does not change; nothing otherwise.
+  const Coverage* coverage() const;
 
   /// For the renderer.
   TextureData* data() const { return data_.get(); }

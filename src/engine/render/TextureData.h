@@ -32,6 +32,8 @@ struct TextureData {
   std::vector<std::uint8_t> pixels;
   /// In place of the pixels, for a picture with an up-to-date block file that the driver takes.
   std::optional<BlockPicture> blocks;
+  /// Worked out from the pixels as they are uploaded, unless they are all opaque.
+  Texture::Coverage coverage;
   /// The rows that the driver has not seen yet.
   int staleFrom = 0;
   int staleTo = 0;

@@ -62,6 +62,8 @@ std::vector<std::uint8_t> Packed(const std::vector<std::uint8_t>& pixels, const 
 void UploadFinished(TextureData& data, bool smallerCopies) {
   data.opaque = true;
   for (std::size_t i = 3; i < data.pixels.size(); i += 4) data.opaque &= data.pixels[i] == 255;
+  data.coverage = data.opaque ? Texture::Coverage{}
+                              : Texture::Coverage::Of(data.pixels, data.width, data.height);
   data.smallerCopies = smallerCopies;
   // The driver keeps its own copy; a later write makes room again.
   std::vector<std::uint8_t> pixels = std::exchange(data.pixels, {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -31,11 +32,19 @@ class Brush {
   bool crisp() const { return crisp_; }
   const Affine& transform() const { return transform_; }
 
+  /// Leaves out what the picture shows nothing of, where that is worth it.
   void Quad(const Texture& texture, Rect area, Rect part, Color color);
   void Triangles(const Texture& texture, std::span<const Corner> corners, Color color);
 
  private:
   void Flush();
+  void Use(const Texture& texture);
+  Color Shaded(Color color) const;
+  /// On the canvas.
+  Vec2 Placed(Vec2 position) const;
+  void Add(Vec2 position, Vec2 uv, Color color);
+  bool Trims(const Texture::Coverage& coverage, Rect part,
+             const std::array<Vec2, 4>& corners) const;
 
   Canvas2D& target_;
   float detail_;
