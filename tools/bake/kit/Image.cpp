@@ -234,10 +234,11 @@ void Image::SaveJpeg(const std::string& path, Distance distance) const {
 
 void Image::SaveBlocks(const std::string& path, std::string_view written, Distance distance) const {
   // Pictures seen flat and at about their own size keep every pixel: blocks would show at their
-  // edges and in their lettering. The tiling surfaces and the effects cover much of every view,
-  // many times over, where reading blocks slows the drawing more than the room saved is worth.
-  constexpr std::string_view kWhole[] = {"UI/",   "Promotion/", "Story/",
-                                         "Guns/", "Textures/",  "Effects/"};
+  // edges and in their lettering. The tiling surfaces, the places' lightmaps under them and the
+  // effects cover much of every view, many times over, where reading blocks slows the drawing more
+  // than the room saved is worth.
+  constexpr std::string_view kWhole[] = {"UI/",       "Promotion/", "Story/",  "Guns/",
+                                         "Textures/", "Places/",    "Effects/"};
   if (std::ranges::any_of(kWhole, [&](auto folder) { return path.starts_with(folder); })) return;
   using Kind = engine::BlockPicture::Kind;
   const std::vector<std::uint8_t> rgba = Bytes(4);
