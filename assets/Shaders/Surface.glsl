@@ -162,7 +162,11 @@ void main() {
   color.rgb *= 1.0 - uShade * (vShadow.w * (1.0 - texture(uShadowMap, vShadow.xyz)));
 #endif
 #ifdef PIXEL_LAMPS
+#ifdef ONE_LAMP
+  color.rgb += vLamp * Lamp(0, vPosition, vNormal);
+#else
   color.rgb += vLamp * (Lamp(0, vPosition, vNormal) + Lamp(1, vPosition, vNormal));
+#endif
 #elif defined(VERTEX_LAMPS) && defined(LIGHTMAP)
   color.rgb += vLamp;
 #endif

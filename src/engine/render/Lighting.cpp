@@ -1,5 +1,6 @@
 #include "engine/render/Lighting.h"
 
+#include <cmath>
 #include <glm/common.hpp>
 
 #include "engine/render/Environment.h"
@@ -11,6 +12,17 @@ namespace {
 float Falloff(const Lighting::Lamp& lamp, float distance) {
   const float left = Clamp01(1.0f - distance * distance / (lamp.range * lamp.range));
   return left * left;
+}
+
+/// Whether a spot's cone passes by the sphere around the box, so that it lights none of it.
+bool ConeMisses(const Lighting::Lamp& lamp, const Bounds& box) {
+  if (!lamp.spot()) return false;
+  const Vec3 offset = box.center() - lamp.position;
+  const float along = Dot(offset, lamp.direction);
+  const float across = std::sqrt(std::max(Dot(offset, offset) - along * along, 0.0f));
+  const float sine = std::sqrt(std::max(1.0f - lamp.coneCosine * lamp.coneCosine, 0.0f));
+  // How far the centre lies outside the cone's side.
+  return across * lamp.coneCosine - along * sine > Length(box.size()) * 0.5f;
 }
 
 }  // namespace
@@ -39,6 +51,7 @@ Lighting::Selection Lighting::LampsFor(const Bounds& box, int layer, bool baked)
   std::array<float, Selection::kCapacity> strengths{};
   for (const Lamp& lamp : lamps) {
     if ((baked && !lamp.lightsBaked) || !(lamp.layers & MaskOf(layer))) continue;
+    if (ConeMisses(lamp, box)) continue;
     float strength = Falloff(lamp, DistanceToBox(box, lamp.position)) * Length(lamp.color);
     const Lamp* candidate = &lamp;
     for (int i = 0; i < Selection::kCapacity; ++i) {

@@ -281,6 +281,25 @@ TEST_F(DrawingTest, LightsReachWhatTheyShould) {
   EXPECT_TRUE(Shows({1, 0, 4}, kGrey));
 }
 
+TEST_F(DrawingTest, SpotsThatLookAwayLeaveRoomForOnesThatLight) {
+  environment().SetAmbient(kBlack);
+  AddQuad({0, 0, 4}, {.color = kGrey.Scaled(0.5f), .shading = Shading::Baked});
+  const auto spot = [](Vec3 at, Vec3 facing, Color color) -> Light& {
+    Light& light = scene::Create("Spot", at, LookRotation(facing)).Add<Light>(color, 10.0f, 4.0f);
+    light.kind = LightKind::Spot;
+    light.spotAngle = 30.0f;
+    return light;
+  };
+  // Nearer and brighter than the one that lights the quad, but turned away from it.
+  for (const float side : {-1.5f, 1.5f}) spot({side, 0, 3.5f}, -kForward, kWhite);
+  spot({0, 0, 2}, kForward, kGreen);
+  EXPECT_GT(At({0, 0, 4}).g, 0.7f);
+  EXPECT_LT(At({0, 0, 4}).r, 0.6f);
+  spot({0, 0.2f, 2}, kForward, kRed);
+  EXPECT_GT(At({0, 0, 4}).r, 0.7f);
+  EXPECT_GT(At({0, 0, 4}).g, 0.7f);
+}
+
 TEST_F(DrawingTest, TheSunCastsShadowsOnHighQualityOnly) {
   camera->object().SetPosition({0, 4, -4}).LookAt(kZero);
   scene::Create("Sun", kZero, Euler(45, 90, 0)).Add<Light>(LightKind::Sun, kWhite);

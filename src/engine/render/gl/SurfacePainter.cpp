@@ -28,10 +28,11 @@ enum Feature : unsigned {
   kPixelLamps = 1 << 7,
   kShadow = 1 << 8,
   kMirror = 1 << 9,
+  kOneLamp = 1 << 10,
 };
 constexpr std::string_view kFeatureNames[] = {"LIT",      "BAKED",  "WATER",        "TEXTURE",
                                               "LIGHTMAP", "CUTOUT", "VERTEX_LAMPS", "PIXEL_LAMPS",
-                                              "SHADOW",   "MIRROR"};
+                                              "SHADOW",   "MIRROR", "ONE_LAMP"};
 constexpr Vec2 kWaterDrift{0.02f, 0.012f};
 
 Program& Variant(unsigned features) {
@@ -156,7 +157,8 @@ class Painter {
     if (item.stage == Stage::Solid && shadows_.Touch(item.bounds)) features |= kShadow;
     // A spot's pool of light is often smaller than the scenery's triangles.
     const bool spot = item.stage == Stage::Solid && lamps.count > 0 && lamps.lamps[0]->spot();
-    return features | (spot ? kPixelLamps : kVertexLamps);
+    if (!spot) return features | kVertexLamps;
+    return features | kPixelLamps | (lamps.count == 1 ? +kOneLamp : 0);
   }
 
   void PaintMesh(const Item& item) {
