@@ -420,4 +420,23 @@ std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> pixels, int width
   return half;
 }
 
+std::vector<std::uint16_t> Rgb565(std::span<const std::uint8_t> rgba, int width) {
+  // Thresholds in sixteenths, spread so that no two near ones are alike.
+  constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  const auto channel = [](int value, int top, int threshold) {
+    return std::min((value * top * 16 + threshold * 255 + 127) / (255 * 16), top);
+  };
+  std::vector<std::uint16_t> packed(rgba.size() / 4);
+  for (std::size_t i = 0; i < packed.size(); ++i) {
+    const int x = static_cast<int>(i % width);
+    const int y = static_cast<int>(i / width);
+    const int threshold = kBayer[y & 3][x & 3];
+    const std::uint8_t* pixel = &rgba[i * 4];
+    packed[i] = static_cast<std::uint16_t>(channel(pixel[0], 31, threshold) << 11 |
+                                           channel(pixel[1], 63, threshold) << 5 |
+                                           channel(pixel[2], 31, threshold));
+  }
+  return packed;
+}
+
 }  // namespace engine

@@ -45,4 +45,8 @@ std::string StampOf(std::string_view bytes);
 /// dark fringe.
 std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> pixels, int width, int height);
 
+/// Five bits of red, six of green and five of blue in each 16-bit pixel, with an ordered dither so
+/// that smooth shades keep their average and show no bands. Alpha is dropped.
+std::vector<std::uint16_t> Rgb565(std::span<const std::uint8_t> rgba, int width);
+
 }  // namespace engine

@@ -205,5 +205,32 @@ TEST(BlockPictureTest, ADamagedFileIsRefused) {
   for (const std::string& damaged : cases) EXPECT_FALSE(BlockPicture::Read(damaged));
 }
 
+TEST(BlockPictureTest, SixteenBitColourKeepsTheAverageOfEachShade) {
+  // Shades about halfway between two 16-bit steps, where rounding is off by half a step and a
+  // smooth slope of them shows bands.
+  const std::array<int, 3> shades[] = {{103, 51, 185}, {152, 79, 36}, {20, 219, 70}};
+  constexpr int kSquare = 4;  ///< Meets every threshold of the dither once.
+  constexpr int kWidth = kSquare * std::size(shades);
+  const auto rgba = Painted(kWidth, kSquare, [&](int x, int) {
+    const std::array<int, 3>& shade = shades[x / kSquare];
+    return std::array{shade[0], shade[1], shade[2], 255};
+  });
+  const std::vector<std::uint16_t> packed = Rgb565(rgba, kWidth);
+  ASSERT_EQ(packed.size(), rgba.size() / 4);
+  for (std::size_t square = 0; square < std::size(shades); ++square) {
+    std::array<double, 3> seen{};
+    for (int y = 0; y < kSquare; ++y) {
+      for (int x = 0; x < kSquare; ++x) {
+        const std::array<int, 3> widened =
+            Widened(packed[std::size_t{1} * y * kWidth + square * kSquare + x]);
+        for (int c = 0; c < 3; ++c) seen[c] += widened[c] / double{kSquare * kSquare};
+      }
+    }
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(seen[c], shades[square][c], 1.0) << square << c;
+  }
+  const std::uint8_t extremes[] = {0, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 255};
+  EXPECT_EQ(Rgb565(extremes, 3), (std::vector<std::uint16_t>{0x0000, 0xFFFF, 0xF800}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <glm/common.hpp>
 
 #include "engine/render/TextureData.h"
@@ -15,12 +16,13 @@ using Kind = TextureData::Kind;
 bool decoded = false;
 
 /// Grey pictures keep one channel, or two with alpha, and white ones only their alpha: the same
-/// look in a quarter or half the space.
+/// look in a quarter or half the space. Opaque colour that repeats across surfaces keeps 16 bits.
 struct Packing {
   GLenum internal = GL_RGBA8;
   GLenum format = GL_RGBA;
   int channels = 4;
   int keep = 0;  ///< The channel kept first.
+  GLenum type = GL_UNSIGNED_BYTE;
 };
 
 void Swizzle(GLenum red, GLenum alpha) {
@@ -30,7 +32,9 @@ void Swizzle(GLenum red, GLenum alpha) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alpha);
 }
 
-Packing PackingOf(const TextureData& data, const std::vector<std::uint8_t>& pixels) {
+/// `repeats` is for a surface's own detail, which hides the 16-bit colour's dither; lightmaps and
+/// the interface's pictures are smooth or looked at closely, and keep eight bits a channel.
+Packing PackingOf(const TextureData& data, const std::vector<std::uint8_t>& pixels, bool repeats) {
   bool grey = true;
   bool white = true;
   for (std::size_t i = 0; i + 3 < pixels.size() && grey; i += 4) {
@@ -42,15 +46,25 @@ Packing PackingOf(const TextureData& data, const std::vector<std::uint8_t>& pixe
     return {GL_R8, GL_RED, 1, 3};
   }
   // Other pixels from the program are few and small.
-  if (!grey || data.kind != Kind::File) return {};
+  if (data.kind != Kind::File) return {};
+  if (!grey) {
+    return data.opaque && repeats ? Packing{GL_RGB565, GL_RGB, 2, 0, GL_UNSIGNED_SHORT_5_6_5}
+                                  : Packing{};
+  }
   Swizzle(GL_RED, data.opaque ? GL_ONE : GL_GREEN);
   return data.opaque ? Packing{GL_R8, GL_RED, 1} : Packing{GL_RG8, GL_RG, 2};
 }
 
-/// The first channels of each pixel; nothing when all four are kept.
-std::vector<std::uint8_t> Packed(const std::vector<std::uint8_t>& pixels, const Packing& packing) {
+/// The first channels of each pixel, or its 16-bit colour; nothing when all four are kept.
+std::vector<std::uint8_t> Packed(const std::vector<std::uint8_t>& pixels, int width,
+                                 const Packing& packing) {
   if (packing.channels == 4) return {};
   std::vector<std::uint8_t> packed(pixels.size() / 4 * packing.channels);
+  if (packing.type == GL_UNSIGNED_SHORT_5_6_5) {
+    const std::vector<std::uint16_t> colours = Rgb565(pixels, width);
+    std::memcpy(packed.data(), colours.data(), packed.size());
+    return packed;
+  }
   for (std::size_t i = 0, j = 0; i < pixels.size(); i += 4) {
     packed[j++] = pixels[i + packing.keep];
     if (packing.channels == 2) packed[j++] = pixels[i + 3];
@@ -59,7 +73,7 @@ std::vector<std::uint8_t> Packed(const std::vector<std::uint8_t>& pixels, const 
 }
 
 /// A picture that will not change, perhaps with its smaller copies for the distance.
-void UploadFinished(TextureData& data, bool smallerCopies) {
+void UploadFinished(TextureData& data, bool smallerCopies, bool repeats) {
   data.opaque = true;
   for (std::size_t i = 3; i < data.pixels.size(); i += 4) data.opaque &= data.pixels[i] == 255;
   data.coverage = data.opaque ? Texture::Coverage{}
@@ -68,16 +82,16 @@ void UploadFinished(TextureData& data, bool smallerCopies) {
   // The driver keeps its own copy; a later write makes room again.
   std::vector<std::uint8_t> pixels = std::exchange(data.pixels, {});
   decoded = true;
-  const Packing packing = PackingOf(data, pixels);
+  const Packing packing = PackingOf(data, pixels, repeats);
   data.packed = packing.channels != 4;
   if (!smallerCopies) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   for (int level = 0;; ++level) {
     const int width = std::max(data.width >> level, 1);
     const int height = std::max(data.height >> level, 1);
     // A second copy of the picture at once would raise the peak that the process holds.
-    const std::vector<std::uint8_t> packed = Packed(pixels, packing);
+    const std::vector<std::uint8_t> packed = Packed(pixels, width, packing);
     glTexImage2D(GL_TEXTURE_2D, level, packing.internal, width, height, 0, packing.format,
-                 GL_UNSIGNED_BYTE, packed.empty() ? pixels.data() : packed.data());
+                 packing.type, packed.empty() ? pixels.data() : packed.data());
     if (!smallerCopies || (width == 1 && height == 1)) return;
     pixels = Halved(pixels, width, height);
   }
@@ -113,13 +127,14 @@ void UploadBlocks(TextureData& data, bool smallerCopies) {
 }
 
 /// A panorama is seen from afar only in reflections, which are soft, so it needs no smaller copies.
-void Create(TextureData& data, bool panorama) {
+void Create(TextureData& data, Edges edges) {
+  const bool panorama = edges == Edges::Panorama;
   data.texture = Name(glGenTextures, glDeleteTextures);
   glBindTexture(GL_TEXTURE_2D, data.texture);
   if (data.kind == Kind::File) data.Decode(BlockFormats());
   data.staleFrom = data.staleTo = 0;
   if (data.blocks) return UploadBlocks(data, !panorama);
-  if (!data.changing) return UploadFinished(data, !panorama);
+  if (!data.changing) return UploadFinished(data, !panorama, edges == Edges::Repeat);
 
   const bool alpha = data.kind == Kind::Alpha;
   glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, data.width, data.height, 0,
@@ -134,15 +149,15 @@ void Create(TextureData& data, bool panorama) {
   }
 }
 
-void Refresh(TextureData& data, bool panorama) {
+void Refresh(TextureData& data, Edges edges) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (!data.texture) return Create(data, panorama);
+  if (!data.texture) return Create(data, edges);
   glBindTexture(GL_TEXTURE_2D, data.texture);
   if (data.staleFrom >= data.staleTo) return;
   // Written again whole, in four channels, which a packed picture has no room for.
   if (std::exchange(data.packed, false)) {
     data.texture = {};
-    return Create(data, panorama);
+    return Create(data, edges);
   }
   const std::size_t start = std::size_t{1} * data.staleFrom * data.width * data.bytesPerPixel();
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, data.staleFrom, data.width, data.staleTo - data.staleFrom,
@@ -171,7 +186,7 @@ void Bind(const Texture& texture, Unit unit, Edges edges) {
   static const Texture white = Texture::FromPixels(1, 1, kWhitePixel);
   TextureData& data = *(texture ? texture : white).data();
   glActiveTexture(GL_TEXTURE0 + static_cast<int>(unit));
-  Refresh(data, unit == Unit::Panorama || edges == Edges::Panorama);
+  Refresh(data, unit == Unit::Panorama ? Edges::Panorama : edges);
   glBindSampler(static_cast<int>(unit),
                 Sampler(edges, data.smallerCopies && !data.changing && edges != Edges::Panorama));
 }
