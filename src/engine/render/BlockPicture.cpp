@@ -427,14 +427,16 @@ std::vector<std::uint16_t> Rgb565(std::span<const std::uint8_t> rgba, int width)
     return std::min((value * top * 16 + threshold * 255 + 127) / (255 * 16), top);
   };
   std::vector<std::uint16_t> packed(rgba.size() / 4);
-  for (std::size_t i = 0; i < packed.size(); ++i) {
-    const int x = static_cast<int>(i % width);
-    const int y = static_cast<int>(i / width);
-    const int threshold = kBayer[y & 3][x & 3];
-    const std::uint8_t* pixel = &rgba[i * 4];
-    packed[i] = static_cast<std::uint16_t>(channel(pixel[0], 31, threshold) << 11 |
-                                           channel(pixel[1], 63, threshold) << 5 |
-                                           channel(pixel[2], 31, threshold));
+  const std::uint8_t* pixel = rgba.data();
+  std::uint16_t* out = packed.data();
+  const std::size_t height = packed.size() / width;
+  for (std::size_t y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x, pixel += 4) {
+      const int threshold = kBayer[y & 3][x & 3];
+      *out++ = static_cast<std::uint16_t>(channel(pixel[0], 31, threshold) << 11 |
+                                          channel(pixel[1], 63, threshold) << 5 |
+                                          channel(pixel[2], 31, threshold));
+    }
   }
   return packed;
 }
