@@ -20,6 +20,7 @@ struct Registered {
 std::vector<Registered> scenes;
 int current = kNoScene;
 int requested = kNoScene;
+int building = kNoScene;
 
 int IndexOf(std::string_view name) {
   for (std::size_t i = 0; i < scenes.size(); ++i) {
@@ -45,6 +46,7 @@ void World::LoadRequestedScene() {
   if (requested == kNoScene) return;
   const int next = std::exchange(requested, kNoScene);
   DestroyScene();
+  building = next;
   scene::Unloaded().Raise();
   current = next;
   Clock::Get().sceneLoadedAt = Clock::Get().now;
@@ -84,6 +86,8 @@ const std::string& CurrentName() {
 }
 
 int CurrentIndex() { return current; }
+
+bool Repeating() { return building == current; }
 
 Event<>& Unloaded() {
   static Event<> event;

@@ -28,6 +28,8 @@ int CurrentIndex();
 
 /// Raised between scenes: the old one is gone and the new one not yet built.
 Event<>& Unloaded();
+/// While Unloaded is raised: whether the scene about to be built is the one just taken down.
+bool Repeating();
 
 /// A new root object.
 Object& Create(std::string name, Vec3 position = kZero, Quat rotation = kNoRotation);

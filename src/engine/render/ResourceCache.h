@@ -9,8 +9,9 @@
 
 namespace engine {
 
-/// Loaded resources by path. One that nothing holds is kept while the next scene is built,
-/// so that a retry does not load it again.
+/// Loaded resources by path. One that nothing holds is kept while the same scene is built again,
+/// so that a retry does not load it again. Another scene needs little of the last one, whose
+/// leftovers would otherwise lie on top of all that it loads.
 template <class T>
 class ResourceCache {
  public:
@@ -18,6 +19,7 @@ class ResourceCache {
     scene::Unloaded().Add([this] {
       ReleaseUnused();
       for (auto& [path, entry] : entries_) entry.recent = !entry.idle();
+      if (!scene::Repeating()) ReleaseUnused();
     });
   }
 

@@ -2,6 +2,7 @@
 #include "engine/core/Strings.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/Render.h"
 #include "engine/render/TextureData.h"
@@ -107,6 +108,28 @@ TEST_F(LoadingTest, PicturesAreMeasuredWithoutADriverAndBadOnesRefused) {
   EXPECT_FALSE(Texture::FromBytes(bytes.substr(0, 40)));
   EXPECT_FALSE(Texture::Find("Absent"));
   EXPECT_EQ(render::DriverName(), "");
+}
+
+TEST_F(LoadingTest, WhatASceneLeavesIsKeptForItsRetryAlone) {
+  const auto save = [](int width) {
+    render::Picture{width, 2, std::vector<std::uint8_t>(std::size_t{8} * width, 255)}.Save(
+        files::InDataFolder("Strip.png"));
+  };
+  Vec2 seen;
+  const auto build = [&seen] {
+    const Texture strip("Strip");
+    seen = strip.size();
+    scene::Create("Holder").Add<MeshRenderer>(meshes::Quad(), Material{.texture = strip});
+  };
+  scene::Register("First", build);
+  scene::Register("Second", build);
+  save(8);
+  Open("First");
+  save(4);
+  Open("First");
+  EXPECT_EQ(seen, Vec2(8, 2));
+  Open("Second");
+  EXPECT_EQ(seen, Vec2(4, 2));
 }
 
 TEST_F(LoadingTest, APictureComesInBlocksOnlyWhileTheyWereMadeFromItAndTheDriverTakesThem) {
