@@ -407,6 +407,16 @@ std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> pixels, int width
   for (int y = 0; y < halfHeight; ++y) {
     for (int x = 0; x < halfWidth; ++x, out += 4) {
       const std::uint8_t* corner = &pixels[std::size_t{2} * (y * down + x * right)];
+      if ((corner[3] & corner[right + 3] & corner[down + 3] & corner[right + down + 3]) == 255) {
+        // Equal weights, which is most pixels: the same sums without dividing.
+        for (int c = 0; c < 3; ++c) {
+          out[c] =
+              (corner[c] + corner[right + c] + corner[down + c] + corner[right + down + c] + 2) >>
+              2;
+        }
+        out[3] = 255;
+        continue;
+      }
       int sums[4] = {};
       for (const int step : {0, right, down, right + down}) {
         const int weight = corner[step + 3] + 1;
