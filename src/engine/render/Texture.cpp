@@ -130,7 +130,9 @@ const std::string& Texture::path() const {
 }
 
 const Texture::Coverage* Texture::coverage() const {
-  return data_ && !data_->changing && data_->coverage.columns > 0 ? &data_->coverage : nullptr;
+  if (!data_) return nullptr;
+  data_->coverageWanted = true;
+  return !data_->changing && data_->coverage.columns > 0 ? &data_->coverage : nullptr;
 }
 
 int Texture::width() const { return data_ ? Measured(*data_).width : 0; }
@@ -193,7 +195,7 @@ Texture::Coverage Texture::Coverage::Of(std::span<const std::uint8_t> rgba, int 
   return coverage;
 }
 
-void TextureData::Decode(std::span<const std::uint32_t> formats) {
+bool TextureData::Decode(std::span<const std::uint32_t> formats) {
   const auto file = FindPicture(path);
   measured = true;
   if (file && !formats.empty() && (blocks = UpToDateBlocks(path, *file)) &&
@@ -203,17 +205,17 @@ void TextureData::Decode(std::span<const std::uint32_t> formats) {
   if (blocks) {
     width = blocks->width;
     height = blocks->height;
-    return;
+    return true;
   }
   const DecodedPixels decoded(
       file ? stbi_load(file->c_str(), &width, &height, nullptr, 4) : nullptr, stbi_image_free);
   if (decoded) {
     pixels.assign(decoded.get(), decoded.get() + std::size_t{4} * width * height);
-    return;
+    return true;
   }
-  log::Error("The picture \"{}\" is missing or damaged; run ./play to build it again", path);
   width = height = 1;
   pixels.assign(4, 255);
+  return false;
 }
 
 const Texture& SoftSpot() {

@@ -74,7 +74,8 @@ class Texture {
   /// can then only be written whole.
   void Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> pixels);
 
-  /// Known once the driver has a picture that does not change; nothing otherwise.
+  /// Known once the driver has a picture that does not change, if this was asked before the driver
+  /// had it; nothing otherwise.
   const Coverage* coverage() const;
 
   /// For the renderer.

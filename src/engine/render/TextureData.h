@@ -32,8 +32,10 @@ struct TextureData {
   std::vector<std::uint8_t> pixels;
   /// In place of the pixels, for a picture with an up-to-date block file that the driver takes.
   std::optional<BlockPicture> blocks;
-  /// Worked out from the pixels as they are uploaded, unless they are all opaque.
+  /// Worked out from the pixels as they are uploaded, unless they are all opaque or nothing asked
+  /// for it before then: only the interface draws by it.
   Texture::Coverage coverage;
+  bool coverageWanted = false;
   /// The rows that the driver has not seen yet.
   int staleFrom = 0;
   int staleTo = 0;
@@ -44,9 +46,10 @@ struct TextureData {
 
   int bytesPerPixel() const { return kind == Kind::Alpha ? 1 : 4; }
   /// Fills `blocks` from the block file beside the picture, if it is in one of the `formats` taken
-  /// and was made from the picture as it is now; or else `pixels` from the picture. A failure is
-  /// logged, and leaves one white pixel.
-  void Decode(std::span<const std::uint32_t> formats = {});
+  /// and was made from the picture as it is now; or else `pixels` from the picture. False when the
+  /// picture is missing or damaged, which leaves one white pixel. It logs nothing and touches
+  /// nothing but this, so it may run on any thread.
+  bool Decode(std::span<const std::uint32_t> formats = {});
 };
 
 /// White, fading out from the middle.

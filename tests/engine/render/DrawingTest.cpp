@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "engine/core/Application.h"
@@ -148,6 +150,38 @@ TEST_F(DrawingTest, APictureIsDrawnFromItsBlocksOfEachKind) {
     quad.object().Destroy();
     Step();
   }
+}
+
+TEST_F(DrawingTest, PicturesFirstDrawnTogetherEachShowTheirOwnAndADamagedOneIsAnError) {
+  // More than are decoded at once, so that some wait their turn.
+  constexpr int kColumns = 6;
+  constexpr int kRows = 4;
+  resources::AddFolder(dataFolder());
+  files::Write(files::InDataFolder("Damaged.png"), "\x89PNG\r\n\x1a\n not a picture");
+  std::vector<std::pair<Vec3, Color>> shown;
+  for (int i = 0; i < kColumns * kRows; ++i) {
+    const std::string name = fmt::format("Tile{}", i);
+    // Each of three levels of red, green and blue, counted in base 3.
+    const auto level = [](int digit) { return static_cast<float>(digit % 3) * 0.4f + 0.1f; };
+    const Color color{level(i), level(i / 3), level(i / 9)};
+    const std::array<std::uint8_t, 4> bytes = ToBytes(color);
+    render::Picture picture{8, 8};
+    for (int j = 0; j < 64; ++j) {
+      picture.rgba.insert(picture.rgba.end(), bytes.begin(), bytes.end());
+    }
+    picture.Save(files::InDataFolder(name + ".png"));
+    const int column = i % kColumns;
+    const int row = i / kColumns;
+    const Vec3 at{(static_cast<float>(column) - 2.5f) * 0.6f,
+                  (static_cast<float>(row) - 1.5f) * 0.6f, 4.0f};
+    const bool damaged = i == 7;
+    AddQuad(at, {.texture = damaged ? "Damaged" : name, .shading = Shading::Unlit}, 0.5f);
+    shown.emplace_back(at, damaged ? kWhite : color);
+  }
+  for (const auto& [at, color] : shown) EXPECT_TRUE(Shows(at, color)) << at.x << ", " << at.y;
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("\"Damaged\""), std::string::npos);
 }
 
 TEST_F(DrawingTest, AWhiteVeilFromTheProgramCanBeWrittenAgainInColour) {

@@ -203,9 +203,33 @@ class Painter {
   std::vector<Vertex> sprites_;
 };
 
+/// The pictures that painting the list binds, sent to the driver together.
+void Upload(const DrawList& list, bool sky) {
+  const Environment& air = environment();
+  Uploads uploads;
+  for (const Item& item : list.items) {
+    if (!item.renderer) {
+      uploads.Add(*item.spriteTexture, Unit::Texture, Edges::Clamp);
+      continue;
+    }
+    const Material& material = *item.material;
+    uploads.Add(material.texture, Unit::Texture, Edges::Repeat);
+    if (material.shading == Shading::Baked) {
+      uploads.Add(material.lightmap, Unit::Lightmap, Edges::Clamp);
+    } else if (material.shading == Shading::Lit && material.reflectivity > 0.0f) {
+      const ReflectionProbe* probe = ReflectionProbe::At(item.bounds.center());
+      uploads.Add(probe && probe->panorama ? probe->panorama : air.sky, Unit::Panorama,
+                  Edges::Repeat);
+    }
+  }
+  if (sky) uploads.Add(air.sky, Unit::Texture, Edges::Panorama);
+  uploads.Send();
+}
+
 }  // namespace
 
 void PaintSurfaces(const DrawList& list, const SunShadows& shadows, bool sky) {
+  Upload(list, sky);
   const auto blended = std::ranges::partition_point(
       list.items, [](const Item& item) { return item.stage <= Stage::Cutout; });
   Painter painter(list, shadows);

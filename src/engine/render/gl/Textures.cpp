@@ -6,6 +6,8 @@
 #include <cstring>
 #include <glm/common.hpp>
 
+#include "engine/core/Log.h"
+#include "engine/core/Parallel.h"
 #include "engine/render/TextureData.h"
 
 namespace engine::gl {
@@ -22,6 +24,9 @@ struct Packing {
   GLenum format = GL_RGBA;
   int channels = 4;
   int keep = 0;  ///< The channel kept first.
+  /// What the driver reads for red, green and blue, and for alpha; nothing for as they are.
+  GLenum red = 0;
+  GLenum alpha = 0;
   GLenum type = GL_UNSIGNED_BYTE;
 };
 
@@ -41,18 +46,15 @@ Packing PackingOf(const TextureData& data, const std::vector<std::uint8_t>& pixe
     grey = pixels[i] == pixels[i + 1] && pixels[i] == pixels[i + 2];
     white &= pixels[i] == 255;
   }
-  if (grey && white && !data.opaque) {
-    Swizzle(GL_ONE, GL_RED);
-    return {GL_R8, GL_RED, 1, 3};
-  }
+  if (grey && white && !data.opaque) return {GL_R8, GL_RED, 1, 3, GL_ONE, GL_RED};
   // Other pixels from the program are few and small.
   if (data.kind != Kind::File) return {};
   if (!grey) {
-    return data.opaque && repeats ? Packing{GL_RGB565, GL_RGB, 2, 0, GL_UNSIGNED_SHORT_5_6_5}
+    return data.opaque && repeats ? Packing{GL_RGB565, GL_RGB, 2, 0, 0, 0, GL_UNSIGNED_SHORT_5_6_5}
                                   : Packing{};
   }
-  Swizzle(GL_RED, data.opaque ? GL_ONE : GL_GREEN);
-  return data.opaque ? Packing{GL_R8, GL_RED, 1} : Packing{GL_RG8, GL_RG, 2};
+  if (data.opaque) return {GL_R8, GL_RED, 1, 0, GL_RED, GL_ONE};
+  return {GL_RG8, GL_RG, 2, 0, GL_RED, GL_GREEN};
 }
 
 /// The first channels of each pixel, or its 16-bit colour; nothing when all four are kept.
@@ -72,28 +74,61 @@ std::vector<std::uint8_t> Packed(const std::vector<std::uint8_t>& pixels, int wi
   return packed;
 }
 
-/// A picture that will not change, perhaps with its smaller copies for the distance.
-void UploadFinished(TextureData& data, bool smallerCopies, bool repeats) {
+/// A picture that will not change, as the driver is to be handed it.
+struct Finished {
+  Packing packing;
+  bool smallerCopies = false;
+  /// The full size first, then perhaps its smaller copies, in the packing's channels.
+  std::vector<std::vector<std::uint8_t>> levels;
+  /// The file could not be read; the picture is one white pixel instead.
+  bool missing = false;
+};
+
+/// Reads the picture if it is a file, and readies it for the driver as one that will not change,
+/// perhaps with its smaller copies for the distance. A panorama is seen from afar only in
+/// reflections, which are soft, so it needs no smaller copies. This needs no driver and touches
+/// nothing but `data` and `finished`, so it may run on any thread.
+void Finish(TextureData& data, std::span<const std::uint32_t> formats, Edges edges,
+            Finished& finished) {
+  if (data.kind == Kind::File) finished.missing = !data.Decode(formats);
+  if (data.blocks) return;
   data.opaque = true;
   for (std::size_t i = 3; i < data.pixels.size(); i += 4) data.opaque &= data.pixels[i] == 255;
-  data.coverage = data.opaque ? Texture::Coverage{}
-                              : Texture::Coverage::Of(data.pixels, data.width, data.height);
-  data.smallerCopies = smallerCopies;
+  data.coverage = data.opaque || !data.coverageWanted
+                      ? Texture::Coverage{}
+                      : Texture::Coverage::Of(data.pixels, data.width, data.height);
   // The driver keeps its own copy; a later write makes room again.
   std::vector<std::uint8_t> pixels = std::exchange(data.pixels, {});
-  decoded = true;
-  const Packing packing = PackingOf(data, pixels, repeats);
-  data.packed = packing.channels != 4;
-  if (!smallerCopies) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  const bool smallerCopies = edges != Edges::Panorama;
+  finished.packing = PackingOf(data, pixels, edges == Edges::Repeat);
+  finished.smallerCopies = smallerCopies;
   for (int level = 0;; ++level) {
     const int width = std::max(data.width >> level, 1);
     const int height = std::max(data.height >> level, 1);
-    // A second copy of the picture at once would raise the peak that the process holds.
-    const std::vector<std::uint8_t> packed = Packed(pixels, width, packing);
-    glTexImage2D(GL_TEXTURE_2D, level, packing.internal, width, height, 0, packing.format,
-                 packing.type, packed.empty() ? pixels.data() : packed.data());
-    if (!smallerCopies || (width == 1 && height == 1)) return;
-    pixels = Halved(pixels, width, height);
+    const bool last = !smallerCopies || (width == 1 && height == 1);
+    std::vector<std::uint8_t> smaller =
+        last ? std::vector<std::uint8_t>{} : Halved(pixels, width, height);
+    finished.levels.push_back(finished.packing.channels == 4
+                                  ? std::move(pixels)
+                                  : Packed(pixels, width, finished.packing));
+    if (last) return;
+    pixels = std::move(smaller);
+  }
+}
+
+void UploadFinished(TextureData& data, Finished& finished) {
+  const Packing& packing = finished.packing;
+  data.smallerCopies = finished.smallerCopies;
+  data.packed = packing.channels != 4;
+  decoded = true;
+  if (packing.red != 0) Swizzle(packing.red, packing.alpha);
+  if (!finished.smallerCopies) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  for (std::size_t level = 0; level < finished.levels.size(); ++level) {
+    const int width = std::max(data.width >> level, 1);
+    const int height = std::max(data.height >> level, 1);
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), packing.internal, width, height, 0,
+                 packing.format, packing.type, finished.levels[level].data());
+    finished.levels[level] = {};
   }
 }
 
@@ -126,27 +161,28 @@ void UploadBlocks(TextureData& data, bool smallerCopies) {
   }
 }
 
-/// A panorama is seen from afar only in reflections, which are soft, so it needs no smaller copies.
-void Create(TextureData& data, Edges edges) {
-  const bool panorama = edges == Edges::Panorama;
+/// Hands the driver a picture; one that will not change must have been finished first.
+void Create(TextureData& data, Edges edges, Finished& finished) {
+  if (finished.missing) {
+    log::Error("The picture \"{}\" is missing or damaged; run ./play to build it again", data.path);
+  }
   data.texture = Name(glGenTextures, glDeleteTextures);
   glBindTexture(GL_TEXTURE_2D, data.texture);
-  if (data.kind == Kind::File) data.Decode(BlockFormats());
   data.staleFrom = data.staleTo = 0;
-  if (data.blocks) return UploadBlocks(data, !panorama);
-  if (!data.changing) return UploadFinished(data, !panorama, edges == Edges::Repeat);
+  if (data.blocks) return UploadBlocks(data, edges != Edges::Panorama);
+  if (!data.changing) return UploadFinished(data, finished);
 
   const bool alpha = data.kind == Kind::Alpha;
   glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, data.width, data.height, 0,
                alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                data.pixels.empty() ? nullptr : data.pixels.data());
-  if (alpha) {
-    for (const GLenum channel :
-         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
-      glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-  }
+  if (alpha) Swizzle(GL_ONE, GL_RED);
+}
+
+void Create(TextureData& data, Edges edges) {
+  Finished finished;
+  if (!data.changing) Finish(data, BlockFormats(), edges, finished);
+  Create(data, edges, finished);
 }
 
 void Refresh(TextureData& data, Edges edges) {
@@ -189,6 +225,33 @@ void Bind(const Texture& texture, Unit unit, Edges edges) {
   Refresh(data, unit == Unit::Panorama ? Edges::Panorama : edges);
   glBindSampler(static_cast<int>(unit),
                 Sampler(edges, data.smallerCopies && !data.changing && edges != Edges::Panorama));
+}
+
+void Uploads::Add(const Texture& texture, Unit unit, Edges edges) {
+  TextureData* data = texture.data();
+  if (!data || data->texture || data->changing) return;
+  if (std::ranges::any_of(pending_, [data](const Pending& p) { return p.data == data; })) return;
+  pending_.push_back({data, unit == Unit::Panorama ? Edges::Panorama : edges,
+                      std::int64_t{1} * texture.width() * texture.height()});
+}
+
+void Uploads::Send() {
+  if (pending_.empty()) return;
+  std::vector<Pending> pending = std::exchange(pending_, {});
+  // The largest take longest, and would hold up those sent after them.
+  std::ranges::stable_sort(pending, std::ranges::greater(), &Pending::area);
+  const std::span<const std::uint32_t> formats = BlockFormats();
+  std::vector<Finished> finished(pending.size());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glActiveTexture(GL_TEXTURE0 + static_cast<int>(Unit::Texture));
+  // Those being finished hold their pixels until they are sent, so only a few are at once.
+  parallel::MakeInOrder(
+      static_cast<int>(pending.size()), 2 * parallel::Cores(),
+      [&](int i) { Finish(*pending[i].data, formats, pending[i].edges, finished[i]); },
+      [&](int i) {
+        Create(*pending[i].data, pending[i].edges, finished[i]);
+        finished[i] = {};
+      });
 }
 
 bool PicturesUploaded() { return std::exchange(decoded, false); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/math/Geometry.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Program.h"
@@ -10,6 +13,24 @@ enum class Edges { Repeat, Clamp, Panorama };
 
 /// Uploads whatever the driver has not seen of it. An empty texture is white.
 void Bind(const Texture& texture, Unit unit, Edges edges);
+
+/// Pictures about to be bound, so that those which the driver lacks are read and decoded on
+/// several threads at once rather than one by one as each is bound.
+class Uploads {
+ public:
+  /// As it is to be bound.
+  void Add(const Texture& texture, Unit unit, Edges edges);
+  /// Hands them to the driver as Bind would have, in the order added, and forgets them.
+  void Send();
+
+ private:
+  struct Pending {
+    TextureData* data;
+    Edges edges;
+    std::int64_t area;  ///< In pixels.
+  };
+  std::vector<Pending> pending_;
+};
 
 /// Whether pictures were uploaded since the last call, leaving their pixels free.
 bool PicturesUploaded();
