@@ -245,8 +245,9 @@ void Uploads::Send() {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glActiveTexture(GL_TEXTURE0 + static_cast<int>(Unit::Texture));
   // Those being finished hold their pixels until they are sent, so only a few are at once.
+  constexpr int kMostAtOnce = 8;
   parallel::MakeInOrder(
-      static_cast<int>(pending.size()), 2 * parallel::Cores(),
+      static_cast<int>(pending.size()), std::min(2 * parallel::Cores(), kMostAtOnce),
       [&](int i) { Finish(*pending[i].data, formats, pending[i].edges, finished[i]); },
       [&](int i) {
         Create(*pending[i].data, pending[i].edges, finished[i]);

@@ -20,7 +20,7 @@ class Uploads {
  public:
   /// As it is to be bound.
   void Add(const Texture& texture, Unit unit, Edges edges);
-  /// Hands them to the driver as Bind would have, in the order added, and forgets them.
+  /// Hands them to the driver as Bind would have, the largest first, and forgets them.
   void Send();
 
  private:
