@@ -34,8 +34,9 @@ bool StartVideo() {
   // Left to adapt, the allocator keeps the memory of every decoded picture for good.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   mallopt(M_TRIM_THRESHOLD, 8 << 20);
-  // The driver's drawing threads would each take a heap of their own.
-  mallopt(M_ARENA_MAX, 2);
+  // The driver's drawing threads, and those that decode pictures, would each take a heap of their
+  // own, and the allocator gives back the unused end of only the first.
+  mallopt(M_ARENA_MAX, 1);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
