@@ -122,12 +122,13 @@ void UploadFinished(TextureData& data, Finished& finished) {
   data.packed = packing.channels != 4;
   decoded = true;
   if (packing.red != 0) Swizzle(packing.red, packing.alpha);
-  if (!finished.smallerCopies) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(finished.levels.size()), packing.internal,
+                 data.width, data.height);
   for (std::size_t level = 0; level < finished.levels.size(); ++level) {
     const int width = std::max(data.width >> level, 1);
     const int height = std::max(data.height >> level, 1);
-    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), packing.internal, width, height, 0,
-                 packing.format, packing.type, finished.levels[level].data());
+    glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, width, height, packing.format,
+                    packing.type, finished.levels[level].data());
     finished.levels[level] = {};
   }
 }
@@ -152,16 +153,18 @@ void UploadBlocks(TextureData& data, bool smallerCopies) {
   const int levels = smallerCopies ? static_cast<int>(blocks.levels.size()) : 1;
   data.smallerCopies = levels > 1;
   decoded = true;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  glTexStorage2D(GL_TEXTURE_2D, levels, blocks.format(), data.width, data.height);
   for (int level = 0; level < levels; ++level) {
     const std::vector<std::uint8_t>& bytes = blocks.levels[level];
-    glCompressedTexImage2D(GL_TEXTURE_2D, level, blocks.format(), std::max(data.width >> level, 1),
-                           std::max(data.height >> level, 1), 0, static_cast<GLsizei>(bytes.size()),
-                           bytes.data());
+    glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, std::max(data.width >> level, 1),
+                              std::max(data.height >> level, 1), blocks.format(),
+                              static_cast<GLsizei>(bytes.size()), bytes.data());
   }
 }
 
-/// Hands the driver a picture; one that will not change must have been finished first.
+/// Hands the driver a picture; one that will not change must have been finished first. Such a
+/// picture gets room for all its sizes at once: given them one by one, the driver keeps a spare
+/// copy of the full size until the picture is first drawn, which during a load adds up.
 void Create(TextureData& data, Edges edges, Finished& finished) {
   if (finished.missing) {
     log::Error("The picture \"{}\" is missing or damaged; run ./play to build it again", data.path);
