@@ -48,6 +48,9 @@ void World::LoadRequestedScene() {
   DestroyScene();
   building = next;
   scene::Unloaded().Raise();
+  // What the old scene held goes back before the new one is built, which would otherwise come to
+  // lie on top of it.
+  malloc_trim(0);
   current = next;
   Clock::Get().sceneLoadedAt = Clock::Get().now;
   {

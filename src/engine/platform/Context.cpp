@@ -31,8 +31,10 @@ void Close() {
 }
 
 bool StartVideo() {
-  // Left to adapt, the allocator keeps the memory of every decoded picture for good.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // Left to adapt, the allocator keeps the memory of every decoded picture for good. Held lower,
+  // the pixels of the pictures being decoded during a load go back as soon as they are sent,
+  // instead of leaving holes in the heap until the frame ends.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   mallopt(M_TRIM_THRESHOLD, 8 << 20);
   // The driver's drawing threads, and those that decode pictures, would each take a heap of their
   // own, and the allocator gives back the unused end of only the first.
