@@ -218,6 +218,9 @@ GLuint Sampler(Edges edges, bool smallerCopies) {
   return sampler;
 }
 
+/// The panorama's unit takes whatever is bound there as a panorama.
+Edges EdgesOn(Unit unit, Edges edges) { return unit == Unit::Panorama ? Edges::Panorama : edges; }
+
 }  // namespace
 
 void Bind(const Texture& texture, Unit unit, Edges edges) {
@@ -225,7 +228,7 @@ void Bind(const Texture& texture, Unit unit, Edges edges) {
   static const Texture white = Texture::FromPixels(1, 1, kWhitePixel);
   TextureData& data = *(texture ? texture : white).data();
   glActiveTexture(GL_TEXTURE0 + static_cast<int>(unit));
-  Refresh(data, unit == Unit::Panorama ? Edges::Panorama : edges);
+  Refresh(data, EdgesOn(unit, edges));
   glBindSampler(static_cast<int>(unit),
                 Sampler(edges, data.smallerCopies && !data.changing && edges != Edges::Panorama));
 }
@@ -234,8 +237,8 @@ void Uploads::Add(const Texture& texture, Unit unit, Edges edges) {
   TextureData* data = texture.data();
   if (!data || data->texture || data->changing) return;
   if (std::ranges::any_of(pending_, [data](const Pending& p) { return p.data == data; })) return;
-  pending_.push_back({data, unit == Unit::Panorama ? Edges::Panorama : edges,
-                      std::int64_t{1} * texture.width() * texture.height()});
+  pending_.push_back(
+      {data, EdgesOn(unit, edges), std::int64_t{1} * texture.width() * texture.height()});
 }
 
 void Uploads::Send() {
