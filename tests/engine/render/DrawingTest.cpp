@@ -284,6 +284,26 @@ TEST_F(DrawingTest, ALaterCameraDrawsOverAnEarlierAndATargetStaysUpright) {
   EXPECT_TRUE(Shows({0, 0.25f, 1}, kRed));
 }
 
+TEST_F(DrawingTest, ACameraDrawnOverAnotherHidesAllOfItEvenWhatShowsThroughWalls) {
+  camera->layers = MaskOf(0);
+  AddQuad({0, 0, 2}, Unlit(kWhite), 2);
+  Material seenThrough = Unlit(kRed);
+  seenThrough.onTop = true;
+  AddQuad({0, 0, 3}, seenThrough, 4);
+  Camera& over = AddCamera();
+  over.layers = MaskOf(1);
+  over.order = 1;
+  over.clear = ClearMode::Depth;
+  AddQuad({0, 0, 4}, Unlit(kGreen)).object().SetLayer(1);
+  AddQuad({0, 0, 3.5f},
+          {.color = {1, 1, 1, 0.5f}, .shading = Shading::Unlit, .blend = Blend::Alpha}, 2)
+      .object()
+      .SetLayer(1);
+  // Its solid things come first, yet its veil still falls over the view below as well.
+  EXPECT_TRUE(Shows({0, 0, 2}, {0.5f, 1.0f, 0.5f}));
+  EXPECT_TRUE(Shows({0, 0.4f, 2}, {1.0f, 0.5f, 0.5f}));
+}
+
 TEST_F(DrawingTest, FogAndSkyBelongToOneScene) {
   environment() = {.fog = true, .fogColor = kWhite, .fogStart = 0, .fogEnd = 10, .sky = TwoBands()};
   camera->clear = ClearMode::Sky;

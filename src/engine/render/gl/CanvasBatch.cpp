@@ -86,11 +86,13 @@ void CanvasBatch::Flush() {
   const bool opaque =
       (!texture_ || texture_.data()->opaque) && std::ranges::none_of(waiting_, Translucent);
   SetBlending(opaque ? Blending::Off : Blending::Alpha);
-  Enable(GL_DEPTH_TEST, depthTest_);
+  Enable(GL_DEPTH_TEST, depthTest_ || BandCovered());
+  FlattenDepth(depthTest_ ? Flatten::No : Flatten::Nearest);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   buffers.Stream(waiting_);
   DrawVertices(0, static_cast<int>(waiting_.size()));
+  FlattenDepth(Flatten::No);
   waiting_.clear();
 }
 

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include <optional>
+
 #include "engine/core/Scene.h"
 #include "engine/render/gl/CanvasBatch.h"
 #include "engine/render/gl/EffectChain.h"
@@ -20,8 +22,28 @@ void Clear(GLbitfield buffers, Color color = colors::kBlack) {
   glClear(buffers);
 }
 
-void DrawCamera(const Camera& camera, const Surface& surface) {
+/// The sliver of the depth range that a camera drawn over another takes.
+constexpr float kOverDepth = 0.02f;
+
+/// Whether `over` draws only onto `under`'s part of the screen, unhidden by anything of it.
+bool DrawsOver(const Camera& over, const Camera& under) {
+  return over.clear == ClearMode::Depth && !over.target && !under.target &&
+         over.viewport.min == under.viewport.min && over.viewport.size == under.viewport.size;
+}
+
+void PaintWorldCanvases(const Surface& surface, Rect share, const DrawList& list,
+                        const Camera& camera) {
+  CanvasBatch canvas(surface, share, list.view.viewProjection);
+  ui::DrawWorld(canvas, camera);
+  canvas.Flush();
+}
+
+/// Draws a camera's view, and then that of `over` if it draws over this one. Then the solid things
+/// of `over` are painted first, in front of all the rest in depth, so that the driver skips what
+/// they hide; its other things come after the view below, as if it were drawn on its own.
+void DrawCamera(const Camera& camera, const Surface& surface, const Camera* over = nullptr) {
   static SunShadows shadows;
+  static const SunShadows kNoShadows;
   const bool toTexture = static_cast<bool>(camera.target);
   DrawList list(View(camera, toTexture));
   if (render::Quality() >= render::kHighQuality && !camera.orthographic) {
@@ -39,11 +61,21 @@ void DrawCamera(const Camera& camera, const Surface& surface) {
   } else if (camera.clear != ClearMode::Nothing) {
     Clear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT, camera.background);
   }
+  std::optional<DrawList> top;
+  if (over) {
+    top.emplace(View(*over, false));
+    top->Gather();
+    SetDepthBand(0.0f, kOverDepth);
+    PaintSurfaces(*top, kNoShadows, false, Things::Solid);
+    SetDepthBand(kOverDepth, 1.0f);
+  }
   PaintSurfaces(list, shadows, sky);
-
-  CanvasBatch canvas(surface, share, list.view.viewProjection);
-  ui::DrawWorld(canvas, camera);
-  canvas.Flush();
+  PaintWorldCanvases(surface, share, list, camera);
+  if (!over) return;
+  SetDepthBand(0.0f, kOverDepth);
+  PaintSurfaces(*top, kNoShadows, false, Things::Rest);
+  PaintWorldCanvases(surface, share, *top, *over);
+  SetDepthBand(0.0f, 1.0f);
 }
 
 bool FillsTheScreen(const Camera* camera) {
@@ -68,8 +100,14 @@ void DrawCameras(const Surface& screen) {
     (staged > 0 ? effects.stage() : screen).Use();
     Clear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
   }
-  for (int i = 0; i < static_cast<int>(cameras.size()); ++i) {
-    DrawCamera(*cameras[i], i < staged ? effects.stage() : screen);
+  const int count = static_cast<int>(cameras.size());
+  for (int i = 0; i < count; ++i) {
+    const bool onStage = i < staged;
+    const bool overNext =
+        i + 1 < count && (i + 1 < staged) == onStage && DrawsOver(*cameras[i + 1], *cameras[i]);
+    DrawCamera(*cameras[i], onStage ? effects.stage() : screen,
+               overNext ? cameras[i + 1] : nullptr);
+    if (overNext) ++i;
     if (i + 1 != staged) continue;
     effects.Finish(screen);
     if (i + 1 < static_cast<int>(cameras.size())) Clear(GL_DEPTH_BUFFER_BIT);

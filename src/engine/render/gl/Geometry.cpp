@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <deque>
+#include <utility>
 
 #include "engine/platform/Context.h"
 #include "engine/render/MeshRenderer.h"
@@ -144,6 +145,34 @@ void SetBlending(Blending blending) {
 }
 
 void Enable(unsigned capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+namespace {
+
+struct Band {
+  float nearest = 0.0f;
+  float farthest = 1.0f;
+  Flatten flatten = Flatten::No;
+};
+Band band;
+
+void ApplyBand() {
+  const float nearest = band.flatten == Flatten::Farthest ? band.farthest : band.nearest;
+  const float farthest = band.flatten == Flatten::Nearest ? band.nearest : band.farthest;
+  glDepthRangef(nearest, farthest);
+}
+
+}  // namespace
+
+void SetDepthBand(float nearest, float farthest) {
+  band = {nearest, farthest, Flatten::No};
+  ApplyBand();
+}
+
+void FlattenDepth(Flatten flatten) {
+  if (std::exchange(band.flatten, flatten) != flatten) ApplyBand();
+}
+
+bool BandCovered() { return band.nearest > 0.0f; }
 
 }  // namespace gl
 }  // namespace engine

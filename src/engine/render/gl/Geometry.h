@@ -39,5 +39,15 @@ enum class Blending { Off, Alpha, Additive };
 void SetBlending(Blending blending);
 void Enable(unsigned capability, bool on);
 
+/// The part of the depth range that what is drawn now goes into: all of it, unless a camera is
+/// drawn over another, when it takes the nearest sliver and leaves the rest to the one below.
+void SetDepthBand(float nearest, float farthest);
+/// What is drawn next lies flat on one end of the band, or is spread over all of it again.
+enum class Flatten { No, Nearest, Farthest };
+void FlattenDepth(Flatten flatten);
+/// Whether a camera's things lie in front of the band, so that even what shows through walls
+/// stays under them.
+bool BandCovered();
+
 }  // namespace gl
 }  // namespace engine

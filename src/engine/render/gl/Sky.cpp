@@ -51,10 +51,10 @@ void PaintSky(const View& view) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  glDepthRangef(1.0f, 1.0f);
+  FlattenDepth(Flatten::Farthest);
   Bind(*dome);
   DrawIndexed(dome->sections[0]);
-  glDepthRangef(0.0f, 1.0f);
+  FlattenDepth(Flatten::No);
 }
 
 }  // namespace engine::gl

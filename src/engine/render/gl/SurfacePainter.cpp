@@ -136,7 +136,10 @@ class Painter {
     program.Set("uFogColor", additive ? kZero : Rgb(air.fogColor));
     SetBlending(solid ? Blending::Off : (additive ? Blending::Additive : Blending::Alpha));
     Enable(GL_CULL_FACE, !material.doubleSided);
-    Enable(GL_DEPTH_TEST, stage != Stage::OnTop);
+    // What shows through walls still goes under a camera drawn over this one.
+    const bool onTop = stage == Stage::OnTop;
+    Enable(GL_DEPTH_TEST, !onTop || BandCovered());
+    FlattenDepth(onTop ? Flatten::Nearest : Flatten::No);
     Enable(GL_POLYGON_OFFSET_FILL, stage == Stage::Marks);
     // A solid thing that is fading out still hides its own far side.
     glDepthMask(solid || (!additive && material.blend != Blend::Alpha));
@@ -228,14 +231,15 @@ void Upload(const DrawList& list, bool sky) {
 
 }  // namespace
 
-void PaintSurfaces(const DrawList& list, const SunShadows& shadows, bool sky) {
+void PaintSurfaces(const DrawList& list, const SunShadows& shadows, bool sky, Things things) {
   Upload(list, sky);
   const auto blended = std::ranges::partition_point(
       list.items, [](const Item& item) { return item.stage <= Stage::Cutout; });
   Painter painter(list, shadows);
-  painter.Paint({list.items.begin(), blended});
+  if (things != Things::Rest) painter.Paint({list.items.begin(), blended});
   if (sky) PaintSky(list.view);
-  painter.Paint({blended, list.items.end()});
+  if (things != Things::Solid) painter.Paint({blended, list.items.end()});
+  FlattenDepth(Flatten::No);
 }
 
 }  // namespace engine::gl
