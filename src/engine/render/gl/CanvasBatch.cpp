@@ -86,8 +86,7 @@ void CanvasBatch::Flush() {
   const bool opaque =
       (!texture_ || texture_.data()->opaque) && std::ranges::none_of(waiting_, Translucent);
   SetBlending(opaque ? Blending::Off : Blending::Alpha);
-  Enable(GL_DEPTH_TEST, depthTest_ || BandCovered());
-  FlattenDepth(depthTest_ ? Flatten::No : Flatten::Nearest);
+  TestDepth(!depthTest_);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   buffers.Stream(waiting_);

@@ -110,7 +110,7 @@ void DrawCameras(const Surface& screen) {
     if (overNext) ++i;
     if (i + 1 != staged) continue;
     effects.Finish(screen);
-    if (i + 1 < static_cast<int>(cameras.size())) Clear(GL_DEPTH_BUFFER_BIT);
+    if (i + 1 < count) Clear(GL_DEPTH_BUFFER_BIT);
   }
 }
 

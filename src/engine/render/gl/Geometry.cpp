@@ -172,7 +172,11 @@ void FlattenDepth(Flatten flatten) {
   if (std::exchange(band.flatten, flatten) != flatten) ApplyBand();
 }
 
-bool BandCovered() { return band.nearest > 0.0f; }
+void TestDepth(bool throughWalls) {
+  // A camera drawn over this band lies in front of it, which the depth test keeps.
+  Enable(GL_DEPTH_TEST, !throughWalls || band.nearest > 0.0f);
+  FlattenDepth(throughWalls ? Flatten::Nearest : Flatten::No);
+}
 
 }  // namespace gl
 }  // namespace engine

@@ -45,9 +45,9 @@ void SetDepthBand(float nearest, float farthest);
 /// What is drawn next lies flat on one end of the band, or is spread over all of it again.
 enum class Flatten { No, Nearest, Farthest };
 void FlattenDepth(Flatten flatten);
-/// Whether a camera's things lie in front of the band, so that even what shows through walls
-/// stays under them.
-bool BandCovered();
+/// Tests the depth of what is drawn next, or lets it show through everything of the band, though
+/// still under a camera drawn over it.
+void TestDepth(bool throughWalls);
 
 }  // namespace gl
 }  // namespace engine

@@ -136,10 +136,7 @@ class Painter {
     program.Set("uFogColor", additive ? kZero : Rgb(air.fogColor));
     SetBlending(solid ? Blending::Off : (additive ? Blending::Additive : Blending::Alpha));
     Enable(GL_CULL_FACE, !material.doubleSided);
-    // What shows through walls still goes under a camera drawn over this one.
-    const bool onTop = stage == Stage::OnTop;
-    Enable(GL_DEPTH_TEST, !onTop || BandCovered());
-    FlattenDepth(onTop ? Flatten::Nearest : Flatten::No);
+    TestDepth(stage == Stage::OnTop);
     Enable(GL_POLYGON_OFFSET_FILL, stage == Stage::Marks);
     // A solid thing that is fading out still hides its own far side.
     glDepthMask(solid || (!additive && material.blend != Blend::Alpha));
