@@ -54,6 +54,8 @@ int EffectChain::Begin(const std::vector<Camera*>& cameras, Vec2 screenSize) {
       staged = std::max(staged, i + 1);
     }
   }
+  // Kept only while an effect runs: a player may never see one again.
+  if (staged == 0) stage_ = {};
   if (staged == 0 || !motionBlur_) trace_ = {};
   if (staged > 0) Fit(stage_, screenSize * (reduced ? std::sqrt(kReducedPixels / pixels) : 1.0f));
   return staged;
@@ -64,7 +66,7 @@ void EffectChain::Finish(const Surface& screen) {
     const bool fresh = Fit(trace_, stage_.size());
     const float frames = std::max(time::RealDelta() * 60.0f, 0.25f);
     const float kept = std::pow(Clamp(motionBlur_->amount, 0.0f, kMostBlur), frames);
-    Copy(Surface::Of(trace_), stage_, fresh ? 1.0f : 1.0f - kept);
+    Copy(Surface::Of(trace_, Depth::No), stage_, fresh ? 1.0f : 1.0f - kept);
   }
   const Texture& picture = motionBlur_ ? trace_ : stage_;
   if (!nightVision_) return Copy(screen, picture, 1.0f);

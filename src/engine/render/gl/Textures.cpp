@@ -263,17 +263,19 @@ void Uploads::Send() {
 
 bool PicturesUploaded() { return std::exchange(decoded, false); }
 
-Surface Surface::Of(const Texture& target) {
+Surface Surface::Of(const Texture& target, Depth depth) {
   TextureData& data = *target.data();
   if (!data.framebuffer) {
     Bind(target, Unit::Texture, Edges::Clamp);
-    data.depth = Name(glGenRenderbuffers, glDeleteRenderbuffers);
-    glBindRenderbuffer(GL_RENDERBUFFER, data.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, data.width, data.height);
     data.framebuffer = Name(glGenFramebuffers, glDeleteFramebuffers);
     glBindFramebuffer(GL_FRAMEBUFFER, data.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, data.texture, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, data.depth);
+    if (depth == Depth::Yes) {
+      data.depth = Name(glGenRenderbuffers, glDeleteRenderbuffers);
+      glBindRenderbuffer(GL_RENDERBUFFER, data.depth);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, data.width, data.height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, data.depth);
+    }
   }
   return {data.framebuffer, target.size()};
 }

@@ -35,10 +35,13 @@ class Uploads {
 /// Whether pictures were uploaded since the last call, leaving their pixels free.
 bool PicturesUploaded();
 
+/// Whether a surface keeps depth, which a mere copy of a picture does not need.
+enum class Depth : bool { No, Yes };
+
 /// Somewhere to draw.
 struct Surface {
-  /// Of a Texture::Target.
-  static Surface Of(const Texture& target);
+  /// Of a Texture::Target; the first call for a target says whether it keeps depth.
+  static Surface Of(const Texture& target, Depth depth = Depth::Yes);
 
   /// Directs drawing to a share of the surface, and keeps it there.
   void Use(Rect share = {{0.0f, 0.0f}, {1.0f, 1.0f}}) const;
