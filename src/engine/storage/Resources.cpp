@@ -14,8 +14,7 @@ namespace fs = std::filesystem;
 
 /// A neighbour of the folder that holds the running program.
 std::string BesideProgram(std::string_view name) {
-  std::error_code ignored;
-  return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / name;
+  return fs::path(ProgramFolder()).parent_path() / name;
 }
 
 std::vector<std::string>& Folders() {
@@ -24,6 +23,11 @@ std::vector<std::string>& Folders() {
 }
 
 }  // namespace
+
+std::string ProgramFolder() {
+  std::error_code ignored;
+  return fs::read_symlink("/proc/self/exe", ignored).parent_path();
+}
 
 std::optional<std::string> Find(std::string_view path, std::string_view extension) {
   for (const std::string& folder : Folders()) {

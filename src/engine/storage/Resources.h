@@ -18,6 +18,8 @@ std::optional<std::string> Read(std::string_view path, std::string_view extensio
 /// The resource paths directly inside a folder, sorted by name.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
+/// The folder of the running program, where the libraries that it loads by itself lie too.
+std::string ProgramFolder();
 /// Where the hand-written resources are, which is where the authoring tools write.
 std::string AuthoredFolder();
 std::string BakedFolder();

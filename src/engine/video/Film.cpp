@@ -1,124 +1,37 @@
 #include "engine/video/Film.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include <dlfcn.h>
 
 #include <stdexcept>
+
+#include "engine/storage/Resources.h"
 
 namespace engine::video {
 namespace {
 
-void Check(int result) {
-  if (result >= 0) return;
-  char reason[AV_ERROR_MAX_STRING_SIZE] = "";
-  av_strerror(result, reason, sizeof(reason));
-  throw std::runtime_error(reason);
+/// Loads the decoders' library, unless a film already holds it; it goes when the last film does.
+std::shared_ptr<void> Decoders() {
+  static std::weak_ptr<void> loaded;
+  if (std::shared_ptr<void> held = loaded.lock()) return held;
+  const std::string file = resources::ProgramFolder() + "/" + kDecodersFile;
+  void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) throw std::runtime_error(dlerror());
+  std::shared_ptr<void> held(library, dlclose);
+  loaded = held;
+  return held;
+}
+
+std::unique_ptr<Track> Open(const std::shared_ptr<void>& decoders, const std::string& file,
+                            Track::Kind kind) {
+  const auto open = reinterpret_cast<OpenTrack>(dlsym(decoders.get(), kOpenTrack));
+  if (!open) throw std::runtime_error(dlerror());
+  return std::unique_ptr<Track>(open(file.c_str(), kind, Texture::kLargestSide));
 }
 
 }  // namespace
 
-/// One stream of the file, decoded frame by frame.
-class Film::Track {
- public:
-  Track(const std::string& file, AVMediaType type) {
-    av_log_set_level(AV_LOG_QUIET);
-    // A downloaded file may claim to be a playlist or an address; it is read as a local MP4 only.
-    Check(avformat_open_input(&parts_.format, ("file:" + file).c_str(), av_find_input_format("mp4"),
-                              nullptr));
-    const AVCodec* codec = nullptr;
-    const int index = av_find_best_stream(parts_.format, type, -1, -1, &codec, 0);
-    if (index < 0) return;
-    stream_ = parts_.format->streams[index];
-    parts_.decoder = avcodec_alloc_context3(codec);
-    Check(avcodec_parameters_to_context(parts_.decoder, stream_->codecpar));
-    parts_.decoder->max_pixels = std::int64_t{Texture::kLargestSide} * Texture::kLargestSide;
-    Check(avcodec_open2(parts_.decoder, codec, nullptr));
-  }
-
-  bool exists() const { return stream_ != nullptr; }
-
-  /// False at the end, or where the file is damaged; the last frame then stays.
-  bool Next() {
-    while (exists()) {
-      const int result = avcodec_receive_frame(parts_.decoder, parts_.incoming);
-      if (result == 0) std::swap(parts_.frame, parts_.incoming);
-      if (result != AVERROR(EAGAIN)) return result == 0;
-      const bool more = av_read_frame(parts_.format, parts_.packet) >= 0;
-      if (!more || parts_.packet->stream_index == stream_->index) {
-        avcodec_send_packet(parts_.decoder, more ? parts_.packet : nullptr);
-      }
-      av_packet_unref(parts_.packet);
-    }
-    return false;
-  }
-
-  double frameSeconds() const {
-    constexpr double kUsual = 1.0 / 25.0;
-    const double seconds = parts_.frame->pkt_duration * av_q2d(stream_->time_base);
-    return seconds > 0.0 ? seconds : kUsual;
-  }
-
-  void CopyPicture(Texture& texture) {
-    constexpr std::size_t kScalerOverrun = 256;
-    const AVFrame& frame = *parts_.frame;
-    parts_.scaler = sws_getCachedContext(
-        parts_.scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-        frame.width, frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!parts_.scaler) return;
-    pixels_.resize(std::size_t{4} * frame.width * frame.height + kScalerOverrun);
-    std::uint8_t* const planes[4] = {pixels_.data()};
-    const int strides[4] = {frame.width * 4};
-    sws_scale(parts_.scaler, frame.data, frame.linesize, 0, frame.height, planes, strides);
-    if (texture.size() != Vec2(frame.width, frame.height)) {
-      texture = Texture::FromPixels(frame.width, frame.height, pixels_);
-    }
-    texture.Write(0, 0, frame.width, frame.height, pixels_);
-  }
-
-  void AppendSound(std::vector<std::int16_t>& samples, int sampleRate) {
-    if (!parts_.resampler) parts_.resampler = swr_alloc();
-    AVFrame& converted = *parts_.incoming;
-    av_frame_unref(&converted);
-    av_channel_layout_default(&converted.ch_layout, kChannels);
-    converted.format = AV_SAMPLE_FMT_S16;
-    converted.sample_rate = sampleRate;
-    if (swr_convert_frame(parts_.resampler, &converted, parts_.frame) < 0) return;
-    const auto* start = reinterpret_cast<const std::int16_t*>(converted.data[0]);
-    samples.insert(samples.end(), start, start + std::ptrdiff_t{converted.nb_samples} * kChannels);
-  }
-
- private:
-  struct Parts {
-    ~Parts() {
-      swr_free(&resampler);
-      sws_freeContext(scaler);
-      av_frame_free(&incoming);
-      av_frame_free(&frame);
-      av_packet_free(&packet);
-      avcodec_free_context(&decoder);
-      avformat_close_input(&format);
-    }
-
-    AVFormatContext* format = nullptr;
-    AVCodecContext* decoder = nullptr;
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    AVFrame* incoming = av_frame_alloc();
-    SwsContext* scaler = nullptr;
-    SwrContext* resampler = nullptr;
-  };
-
-  Parts parts_;
-  const AVStream* stream_ = nullptr;
-  std::vector<std::uint8_t> pixels_;
-};
-
 Film::Film(const std::string& file)
-    : file_(file), pictures_(std::make_unique<Track>(file, AVMEDIA_TYPE_VIDEO)) {
+    : file_(file), decoders_(Decoders()), pictures_(Open(decoders_, file, Track::Kind::Pictures)) {
   if (!pictures_->exists()) throw std::runtime_error("it has no pictures");
 }
 
@@ -126,8 +39,8 @@ Film::~Film() = default;
 
 std::vector<std::int16_t> Film::ReadSound(int sampleRate) const {
   std::vector<std::int16_t> samples;
-  Track sound(file_, AVMEDIA_TYPE_AUDIO);
-  while (sound.Next()) sound.AppendSound(samples, sampleRate);
+  const std::unique_ptr<Track> sound = Open(decoders_, file_, Track::Kind::Sound);
+  while (sound->Next()) sound->AppendSound(samples, sampleRate);
   return samples;
 }
 
@@ -137,7 +50,12 @@ bool Film::AdvanceTo(float seconds) {
     if (!pictures_->Next()) return false;
     nextPicture_ += pictures_->frameSeconds();
   }
-  pictures_->CopyPicture(picture_);
+  int width = 0;
+  int height = 0;
+  if (!pictures_->CopyPicture(pixels_, width, height)) return true;
+  if (picture_.size() != Vec2(width, height))
+    picture_ = Texture::FromPixels(width, height, pixels_);
+  picture_.Write(0, 0, width, height, pixels_);
   return true;
 }
 

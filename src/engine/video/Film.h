@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "engine/video/Track.h"
 
 namespace engine::video {
 
 /// An open MP4 file.
 class Film {
  public:
-  static constexpr int kChannels = 2;
+  static constexpr int kChannels = Track::kChannels;
 
   /// Throws std::runtime_error when the file is not a film.
   explicit Film(const std::string& file);
@@ -26,11 +27,12 @@ class Film {
   const Texture& picture() const { return picture_; }
 
  private:
-  class Track;
-
   std::string file_;
+  /// The decoders' library, held open by every film, and so let go of before it.
+  std::shared_ptr<void> decoders_;
   std::unique_ptr<Track> pictures_;
   double nextPicture_ = 0.0;  ///< When the picture being shown has had its time.
+  std::vector<std::uint8_t> pixels_;
   Texture picture_;
 };
 

@@ -1,3 +1,7 @@
+#include <fstream>
+#include <iterator>
+#include <memory>
+
 #include "engine/core/Application.h"
 #include "engine/core/Strings.h"
 #include "engine/physics/Collider.h"
@@ -177,6 +181,25 @@ TEST_F(LoadingTest, AFilmsPicturesLastAsLongAsItsSound) {
   EXPECT_TRUE(film.AdvanceTo(seconds - 0.2f));
   EXPECT_GT(film.picture().width(), 0);
   EXPECT_FALSE(film.AdvanceTo(seconds + 0.2f));
+}
+
+TEST_F(LoadingTest, TheFilmDecodersAreLoadedOnlyWhileAFilmIsOpen) {
+  const auto decodersLoaded = [] {
+    std::ifstream maps("/proc/self/maps");
+    const std::string all{std::istreambuf_iterator<char>(maps), {}};
+    return all.find("/libavcodec.") != std::string::npos;
+  };
+  const std::string file =
+      resources::Find(resources::List("Streaming", ".mp4").at(0), ".mp4").value();
+  EXPECT_FALSE(decodersLoaded());
+  auto first = std::make_unique<video::Film>(file);
+  {
+    const video::Film second(file);
+    EXPECT_TRUE(decodersLoaded());
+  }
+  EXPECT_TRUE(first->AdvanceTo(0.5f));
+  first.reset();
+  EXPECT_FALSE(decodersLoaded());
 }
 
 TEST_F(LoadingTest, AFilmThatCannotBeShownDoesNotHoldTheGame) {
