@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "engine/storage/Files.h"
@@ -38,19 +39,19 @@ std::string Token() {
 }  // namespace
 
 std::string MakeZip(const std::vector<std::pair<std::string, std::string>>& entries) {
-  char path[] = "/tmp/bundleXXXXXX";
-  const int descriptor = mkstemp(path);
+  std::string path = (std::filesystem::temp_directory_path() / "bundleXXXXXX").string();
+  const int descriptor = mkstemp(path.data());
   if (descriptor < 0) return {};
   close(descriptor);
   int error = 0;
-  zip_t* archive = zip_open(path, ZIP_TRUNCATE, &error);
+  zip_t* archive = zip_open(path.c_str(), ZIP_TRUNCATE, &error);
   for (const auto& [name, contents] : entries) {
     zip_source_t* source = zip_source_buffer(archive, contents.data(), contents.size(), 0);
     zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE);
   }
   zip_close(archive);
   std::string bytes = engine::files::Read(path).value_or("");
-  unlink(path);
+  unlink(path.c_str());
   return bytes;
 }
 
