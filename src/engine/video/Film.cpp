@@ -9,6 +9,10 @@
 namespace engine::video {
 namespace {
 
+/// Libraries that the decoders load in turn which, as they load, take memory that they never give
+/// back. They stay once loaded, so that this happens only once.
+constexpr const char* kKeptLoaded[] = {"libgomp.so.1", "libpixman-1.so.0"};
+
 /// Loads the decoders' library, unless a film already holds it; it goes when the last film does.
 std::shared_ptr<void> Decoders() {
   static std::weak_ptr<void> loaded;
@@ -16,6 +20,7 @@ std::shared_ptr<void> Decoders() {
   const std::string file = resources::ProgramFolder() + "/" + kDecodersFile;
   void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) throw std::runtime_error(dlerror());
+  for (const char* kept : kKeptLoaded) dlopen(kept, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
   std::shared_ptr<void> held(library, dlclose);
   loaded = held;
   return held;
