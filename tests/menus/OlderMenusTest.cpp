@@ -31,7 +31,7 @@ TEST_F(OlderMenusTest, TheTemplateOpensEveryMapAndWeaponAndShowsTheFirstLevelsLa
   }
   EXPECT_EQ(prefs::GetInt(MenuController1::GunKey(19)), 1);
   EXPECT_EQ(prefs::GetInt("currentMap"), 0);
-  EXPECT_EQ(prefs::GetInt(CampaignUnlock::KeyOf(2)), CampaignUnlock::kLevels);
+  EXPECT_EQ(prefs::GetInt(keys::CampaignCompleted(2)), CampaignUnlock::kLevels);
   EXPECT_FALSE(Shown(Template().Levels[0]));
   StepFor(1.1f);
   EXPECT_TRUE(Shown(Template().Levels[0]));

@@ -11,6 +11,8 @@ namespace game {
 namespace {
 
 constexpr float kPauseAfterEnding = 3.0f;
+/// 1 once the story intro has played to its end.
+constexpr std::string_view kIntroWatchedKey = "IntroWatched";
 
 }  // namespace
 
@@ -41,7 +43,7 @@ void IntroManager::StartGame() {
     After(kPauseAfterEnding, &IntroManager::LoadFromStart);
     return;
   }
-  prefs::SetInt("IntroWatched", 1);
+  prefs::SetInt(kIntroWatchedKey, 1);
   prefs::Flush();
   scene::Load(scenes::kMissionIntro);
 }

@@ -7,6 +7,7 @@ namespace game {
 namespace {
 
 constexpr int kOlderGunCount = 19;
+constexpr std::string_view kSplashKey = "splash";
 
 }  // namespace
 
@@ -15,6 +16,6 @@ void Preferences::UnlockAllGuns() {
   prefs::Flush();
 }
 
-void Preferences::OnApplicationQuit() { prefs::Delete("splash"); }
+void Preferences::OnApplicationQuit() { prefs::Delete(kSplashKey); }
 
 }  // namespace game

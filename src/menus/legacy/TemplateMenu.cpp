@@ -7,12 +7,15 @@
 #include "engine/platform/Device.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
+#include "foundation/PrefKeys.h"
 #include "menus/settings/SettingsManager.h"
 
 namespace game {
 namespace {
 
 constexpr int kGunKeys = 20;  ///< Two more than the carousel has pages.
+/// Nothing reads it back.
+constexpr std::string_view kSelectedGunKey = "selectedGun";
 constexpr int kCampaignsOpenAtCreation = 3;
 constexpr float kLevelsDelay = 1.0f;
 
@@ -20,7 +23,7 @@ void Show(const Handle<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-void CreateMissing(const std::string& key) {
+void CreateMissing(std::string_view key) {
   if (!prefs::Has(key)) prefs::SetInt(key, 0);
 }
 
@@ -68,11 +71,11 @@ class TemplateAds {
 }  // namespace
 
 std::string MenuController1::MapKey(int map) { return fmt::format("level{}Unlock", map + 1); }
-std::string MenuController1::GunKey(int gun) { return fmt::format("gun{}Unlock", gun + 1); }
+std::string MenuController1::GunKey(int gun) { return keys::GunUnlock(gun + 1); }
 
 void MenuController1::Awake() {
   for (int campaign = 1; campaign <= kCampaignsOpenAtCreation; ++campaign) {
-    prefs::SetInt(CampaignUnlock::KeyOf(campaign), CampaignUnlock::kLevels);
+    prefs::SetInt(keys::CampaignCompleted(campaign), CampaignUnlock::kLevels);
   }
   prefs::Flush();
 }
@@ -82,8 +85,8 @@ void MenuController1::Start() {
   for (int gun = 0; gun < kGunKeys; ++gun) CreateMissing(GunKey(gun));
   UnlockAllMaps();
   UnlockAllGuns();
-  CreateMissing("currentMap");
-  mapIndex = prefs::GetInt("currentMap");
+  CreateMissing(kCurrentMapKey);
+  mapIndex = prefs::GetInt(kCurrentMapKey);
   // A damaged key must not point past the pages.
   if (mapIndex < 0 || mapIndex >= kMaps) mapIndex = 0;
   HideLevel();
@@ -110,7 +113,7 @@ void MenuController1::HideLevel() {
 }
 
 void MenuController1::SelectedMap() {
-  prefs::SetInt("currentMap", mapIndex);
+  prefs::SetInt(kCurrentMapKey, mapIndex);
   Show(mapGui, false);
   Show(mainGui, true);
   HideLevel();
@@ -195,7 +198,7 @@ void MenuController1::BackFunction() {
   ReleaseGuns();
 }
 
-void MenuController1::SelectedGun() { prefs::SetInt("selectedGun", gunIndex + 1); }
+void MenuController1::SelectedGun() { prefs::SetInt(kSelectedGunKey, gunIndex + 1); }
 
 void MenuController1::showWeapons() {
   for (const Handle<Object>& panel : gunpannelGui) Show(panel, true);
@@ -228,7 +231,7 @@ void MenuController1::Rate() { device::OpenUrl(settings::Get("store.rate")); }
 void MenuController1::More() { device::OpenUrl(settings::Get("store.moreGames")); }
 
 // The template's click plays nothing, whatever the setting says.
-void MenuController1::ButtonClick() { prefs::GetInt("soundfx"); }
+void MenuController1::ButtonClick() { prefs::GetInt(keys::kSoundFx); }
 
 void MenuController1::Receive(std::string_view message) {
   const auto& operations = Operations();
@@ -237,12 +240,8 @@ void MenuController1::Receive(std::string_view message) {
   }
 }
 
-std::string CampaignUnlock::KeyOf(int campaign) {
-  return fmt::format("campaign{}Completed", campaign);
-}
-
 void CampaignUnlock::Awake() {
-  const std::string key = KeyOf(campaign_);
+  const std::string key = keys::CampaignCompleted(campaign_);
   if (prefs::GetInt(key) == 0) prefs::SetInt(key, 1);
   unlockedCount = prefs::GetInt(key);
 }

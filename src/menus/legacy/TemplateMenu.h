@@ -36,6 +36,8 @@ class SettingStopper {
 class MenuController1 final : public Component, public NamedMessage, public SettingStopper {
  public:
   static constexpr int kMaps = 8;
+  /// The page of maps shown last.
+  static constexpr std::string_view kCurrentMapKey = "currentMap";
   static constexpr int kWeapons = 19;
   /// The object that would show the ads of the template's unlock buttons.
   static constexpr std::string_view kAdsObject = "GameObjectAds";
@@ -105,9 +107,6 @@ class CampaignUnlock : public Component {
   std::array<Handle<Object>, kLevels> locked;
   std::array<Handle<Object>, kLevels> unlocked;
   int unlockedCount = 0;
-
-  /// "campaign" + number + "Completed".
-  static std::string KeyOf(int campaign);
 
  protected:
   explicit CampaignUnlock(int campaign) : campaign_(campaign) {}

@@ -9,6 +9,9 @@ namespace game {
 namespace {
 
 constexpr int kTickingSeconds = 4;
+/// 1 when the older timer may tick.
+constexpr std::string_view kEffectsKey = "FX";
+constexpr std::string_view kLastLevelKey = "LastLevel";
 
 }  // namespace
 
@@ -29,7 +32,7 @@ void GUI_Controllerr::Update() {
   } else if (!gameover && !timerstop) {
     timeCount = time_Limit - (now - startSecond_);
   }
-  if (timeraudio && prefs::GetInt("FX") == 1) {
+  if (timeraudio && prefs::GetInt(kEffectsKey) == 1) {
     Show(timeraudio, !pause && !gameover && timeCount >= 0 && timeCount <= kTickingSeconds);
   }
 }
@@ -39,7 +42,7 @@ void GUI_Controllerr::earnings(int money) {
 }
 
 void GUI_Controllerr::CheckLevel() const {
-  if (savedlevel < level) prefs::SetInt("LastLevel", level);
+  if (savedlevel < level) prefs::SetInt(kLastLevelKey, level);
 }
 
 void GUI_Controllerr::waittoshow() { FPSInputController::firecount = 0; }

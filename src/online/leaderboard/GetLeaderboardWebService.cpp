@@ -19,6 +19,8 @@ constexpr int kHighestCount = 99999;
 /// Shots are shown relative to the best, which gets this figure.
 constexpr int kBestShotFigure = 400;
 constexpr int kReferenceOfEmptyBoard = 500000;
+/// The player's own place on the last board shown. Nothing reads it back.
+constexpr std::string_view kUserRankKey = "userRankValue";
 
 /// What follows the device's id.
 std::optional<std::string> TypedName(const std::string& sent) {
@@ -120,7 +122,7 @@ bool GetLeaderboardWebService::ReadReply(const Value& data) {
   if (user && !Readable(*user)) return false;
   const std::string name = user ? OwnName((*user)["userName"].Text()) : "";
   if (user) {
-    prefs::SetInt("userRankValue", *(*user)["rank"].AsInt());
+    prefs::SetInt(kUserRankKey, *(*user)["rank"].AsInt());
     prefs::Flush();
   }
 

@@ -13,6 +13,10 @@
 namespace game {
 namespace {
 
+// Kept for saves of older versions; nothing reads them.
+constexpr std::string_view kSignedInKey = "GPGSSignIn";
+constexpr std::string_view kEmailKey = "emailGooglePlay";
+
 std::string PlatformId(std::string_view name) {
   const std::string id = settings::Get(fmt::format("games.{}", name));
   return id.empty() ? std::string(name) : id;
@@ -48,7 +52,7 @@ void GooglePlayServicesManager::GPGSLogin(LoginCallState then) {
 
 void GooglePlayServicesManager::OnSignIn(LoginCallState then, bool success) {
   if (!success) return log::Info("login FAILURE");
-  prefs::SetInt("GPGSSignIn", 1);
+  prefs::SetInt(kSignedInKey, 1);
   prefs::Flush();
   if (then == LoginCallState::lcs_GPGS && GUIManager::instance) GUIManager::instance->GPGSLogin();
   if (then == LoginCallState::lcs_achievement) GPGSShowAchievements();
@@ -116,7 +120,7 @@ void GooglePlayServicesManager::ProcessAuthentication(bool success) {
   log::Info("AUTHENTICATED!");
   prefs::SetString(keys::kLeaderboardUserName, userNameToUse);
   prefs::SetInt(identity::kTypedNameKey, 1);
-  prefs::SetString("emailGooglePlay", "");
+  prefs::SetString(kEmailKey, "");
   prefs::Flush();
   if (leaderboardWanted) GUIManager::instance->LeaderBoardButton();
 
