@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "ads/rewards/WatchVideoRewardsManager.h"
@@ -86,9 +87,27 @@ std::vector<std::string> ConstantLiterals(std::string_view source, std::string_v
   return {};
 }
 
+/// The names of constants, `kName`, in a piece of code.
+std::vector<std::string_view> ConstantNames(std::string_view piece) {
+  std::vector<std::string_view> names;
+  for (std::size_t at = 0; at + 1 < piece.size(); ++at) {
+    if (piece[at] != 'k' || !std::isupper(static_cast<unsigned char>(piece[at + 1])) ||
+        (at > 0 && IsNamePart(piece[at - 1]))) {
+      continue;
+    }
+    std::size_t last = at;
+    while (last < piece.size() && IsNamePart(piece[last])) ++last;
+    names.push_back(piece.substr(at, last - at));
+    at = last;
+  }
+  return names;
+}
+
 /// The texts handed to the look-up calls in one source file: the literal arguments (both sides of
-/// a choice among them), and the named constants of the file that stand in their place.
-void AddLookUps(const std::string& source, const std::string& where, Terms& terms) {
+/// a choice among them), and the named constants that stand in their place, defined in the file
+/// or in its header.
+void AddLookUps(const std::string& source, const std::string& where, Terms& terms,
+                const std::string& header = {}) {
   const auto add = [&](const std::vector<std::string>& texts) {
     for (const std::string& text : texts) {
       if (HasLetters(text)) terms.emplace(text, where);
@@ -118,13 +137,13 @@ void AddLookUps(const std::string& source, const std::string& where, Terms& term
         const std::vector<std::string> texts = OutsideCalls(piece).find('+') == std::string::npos
                                                    ? OpenLiterals(source, argument, c)
                                                    : std::vector<std::string>{};
-        const std::size_t first = piece.find_first_not_of(" \n");
         if (!texts.empty()) {
           add(texts);
-        } else if (first != std::string_view::npos && piece[first] == 'k' && !called) {
-          std::size_t last = first;
-          while (last < piece.size() && IsNamePart(piece[last])) ++last;
-          add(ConstantLiterals(source, piece.substr(first, last - first)));
+        } else if (!called) {
+          for (const std::string_view name : ConstantNames(OutsideCalls(piece))) {
+            add(ConstantLiterals(source, name));
+            add(ConstantLiterals(header, name));
+          }
         }
         if (!texts.empty() || called || here != ',') break;
         argument = c + 1;
@@ -138,6 +157,83 @@ void AddLookUps(const std::string& source, const std::string& where, Terms& term
       add(OpenLiterals(source, at + assignment.size(), source.find(';', at)));
     }
   }
+}
+
+/// A word of two letters or more, outside the format fields of a literal: "Cost {}" has one,
+/// "{}m" and "{}X" have none.
+bool HasWord(std::string_view literal) {
+  int run = 0;
+  int depth = 0;
+  for (const char c : literal) {
+    if (c == '{') ++depth;
+    if (c == '}') --depth;
+    run = depth == 0 && std::isalpha(static_cast<unsigned char>(c)) ? run + 1 : 0;
+    if (run >= 2) return true;
+  }
+  return false;
+}
+
+/// The literal that an expression puts on screen as it is written, with looked-up texts left out.
+std::optional<std::string> BareWords(std::string_view expression) {
+  std::string rest;
+  int skipped = -1;  // The depth at which a look-up's argument began.
+  int depth = 0;
+  for (std::size_t at = 0; at < expression.size(); ++at) {
+    const char c = expression[at];
+    if (c == '"') {
+      const std::size_t end = expression.find('"', at + 1);
+      if (end == std::string_view::npos) break;
+      if (skipped < 0) rest.append(expression.substr(at, end - at + 1));
+      at = end;
+      continue;
+    }
+    if (c == '(') {
+      const std::string_view before = expression.substr(0, at);
+      if (skipped < 0 && before.ends_with("Localized") &&
+          (before.size() == 9 || !IsNamePart(before[before.size() - 10]))) {
+        skipped = depth;
+      }
+      ++depth;
+    }
+    if (c == ')' && --depth == skipped) skipped = -1;
+  }
+  for (std::size_t at = rest.find('"'); at != std::string::npos; at = rest.find('"', at + 1)) {
+    const std::size_t end = rest.find('"', at + 1);
+    const std::string literal = rest.substr(at + 1, end - at - 1);
+    if (HasWord(literal)) return literal;
+    at = end;
+  }
+  return std::nullopt;
+}
+
+/// Captions that the code writes straight onto a label, as `label->text = "..."` or
+/// `SetText(label, "...")`, in place of a look-up.
+std::vector<std::string> BareCaptions(std::string_view source) {
+  std::vector<std::string> found;
+  const auto check = [&](std::size_t from, std::size_t to) {
+    if (const auto words = BareWords(source.substr(from, to - from))) found.push_back(*words);
+  };
+  for (const std::string_view assignment : {"->text = ", ".text = "}) {
+    for (std::size_t at = source.find(assignment); at != std::string_view::npos;
+         at = source.find(assignment, at + 1)) {
+      check(at + assignment.size(), source.find(';', at));
+    }
+  }
+  for (const std::string_view setter : {"SetText(", "SetLabel("}) {
+    for (std::size_t at = source.find(setter); at != std::string_view::npos;
+         at = source.find(setter, at + 1)) {
+      if (at > 0 && IsNamePart(source[at - 1])) continue;
+      check(at + setter.size(), source.find(';', at));
+    }
+  }
+  return found;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream source;
+  source << in.rdbuf();
+  return source.str();
 }
 
 class Translations : public MenuTest {
@@ -224,11 +320,12 @@ class Translations : public MenuTest {
     Terms terms;
     for (const auto& file : std::filesystem::recursive_directory_iterator(IRON_SOURCE_DIR)) {
       if (file.path().extension() != ".cpp" && file.path().extension() != ".h") continue;
-      const std::string path = file.path().string();
-      std::ifstream in(path);
-      std::stringstream source;
-      source << in.rdbuf();
-      AddLookUps(source.str(), std::filesystem::relative(path, IRON_SOURCE_DIR).string(), terms);
+      std::filesystem::path header = file.path();
+      header.replace_extension(".h");
+      const bool hasHeader = header != file.path() && std::filesystem::exists(header);
+      AddLookUps(ReadFile(file.path()),
+                 std::filesystem::relative(file.path(), IRON_SOURCE_DIR).string(), terms,
+                 hasHeader ? ReadFile(header) : std::string());
     }
     return terms;
   }
@@ -254,6 +351,38 @@ TEST_F(Translations, TheLookUpScannerTakesOnlyTextArguments) {
                        {"Right", "fixture"},  {"Low!", "fixture"},         {"Duck.", "fixture"},
                        {"Run.", "fixture"},   {"Picked", "fixture"},       {"Weapon", "fixture"}};
   EXPECT_EQ(terms, expected);
+}
+
+TEST_F(Translations, TheLookUpScannerFindsConstantsOfTheHeaderAndOfAChoice) {
+  Terms terms;
+  AddLookUps(R"(Localized(card == kFirst ? kBuy : kSell); Localized(kOwn);
+                constexpr std::string_view kOwn = "Own";)",
+             "fixture", terms, R"(static constexpr std::string_view kBuy = "Buy it?";
+                                  static constexpr std::string_view kSell = "Sell it?";
+                                  static constexpr int kFirst = 1;)");
+  const Terms expected{{"Buy it?", "fixture"}, {"Sell it?", "fixture"}, {"Own", "fixture"}};
+  EXPECT_EQ(terms, expected);
+}
+
+TEST_F(Translations, TheCaptionScannerFindsOnlyEnglishWrittenOnALabel) {
+  const std::vector<std::string> found = BareCaptions(R"(
+      price->text = fmt::format("Cost {}", price); label.text = "Upgraded";
+      SetText(error, "Download Error: " + error); SetLabel(owned, fmt::format("x {}", n));
+      a->text = fmt::format("{} {}", Localized("Upgrade"), price); b->text = Localized("Done");
+      c->text = fmt::format("{}m", metres); d.text = "1"; SetText(e, ""); f->text = name;
+      g->text = fmt::format("{}: {}", Localized("Error"), why);)");
+  const std::vector<std::string> expected{"Cost {}", "Upgraded", "Download Error: "};
+  EXPECT_EQ(found, expected);
+}
+
+TEST_F(Translations, NoCaptionIsWrittenInEnglishPastTheTable) {
+  for (const auto& file : std::filesystem::recursive_directory_iterator(IRON_SOURCE_DIR)) {
+    if (file.path().extension() != ".cpp" && file.path().extension() != ".h") continue;
+    for (const std::string& caption : BareCaptions(ReadFile(file.path()))) {
+      ADD_FAILURE() << std::filesystem::relative(file.path(), IRON_SOURCE_DIR).string()
+                    << " writes \"" << caption << "\" on a label without Localized";
+    }
+  }
 }
 
 TEST_F(Translations, EveryLabelOfEveryScreenHasARow) { ExpectRows(SceneTerms()); }

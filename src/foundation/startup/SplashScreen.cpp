@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/BuildInfo.h"
+#include "foundation/GameState.h"
 #include "foundation/SceneNames.h"
 #include "foundation/startup/ZAV_LoadingScreenVideo.h"
 #include "online/analytics/AnalyticsManager.h"
@@ -43,16 +44,16 @@ Routine SplashScreen::DownloadObb() {
     co_await NextFrame();
   }
   if (!transfer.response().ok()) {
-    debugText->text = "Error: " + transfer.response().error;
+    debugText->text = fmt::format("{}: {}", Localized("Error"), transfer.response().error);
     co_return;
   }
-  debugText->text = "Download Complete. Saving File...";
+  debugText->text = Localized("Download Complete. Saving File...");
   fileDownloaded =
       files::Write(fmt::format("{}/{}", expPath, kExpansionFileName), transfer.response().body);
   if (fileDownloaded) {
     scene::Load(scenes::kSplash);
   } else {
-    debugText->text = "Error: the file cannot be saved";
+    debugText->text = Localized("Error: the file cannot be saved");
   }
 }
 

@@ -58,7 +58,7 @@ std::string_view GunInterface::CardName(GunType type) {
 
 void GunInterface::populateGunDesctription(int price, float accuracy, float damage, float range) {
   if (GunPreview) GunPreview->sprite = gunImage;
-  if (GunPriceText) GunPriceText->text = fmt::format("Cost {}", price);
+  if (GunPriceText) GunPriceText->text = fmt::format("{} {}", Localized("Cost"), price);
   if (thisGun == GunType::Grenade) log::Info("yes");
   if (DescComponent) {
     DescComponent->PopulateDescription(std::string(CardName(thisGun)), gunImage, price, accuracy,
@@ -165,11 +165,12 @@ void ClickCheck::UpdateArmorUpgradeGUI() {
   if (upgrade) upgrade->SetFill(kArmorFills[level]);
   if (level < 2) {
     if (armorUpgradePrice) {
-      armorUpgradePrice->text = fmt::format("Upgrade {}", ArmorUpgradePrices[level]);
+      armorUpgradePrice->text =
+          fmt::format("{} {}", Localized("Upgrade"), ArmorUpgradePrices[level]);
     }
     return;
   }
-  if (armorUpgradePrice) armorUpgradePrice->text = "Upgraded";
+  if (armorUpgradePrice) armorUpgradePrice->text = Localized("Upgraded");
   if (armorUpgradeButton) {
     if (auto* face = armorUpgradeButton->object().Get<Image>()) face->sprite = greenSprite;
     armorUpgradeButton->interactable = false;

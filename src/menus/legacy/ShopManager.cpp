@@ -84,14 +84,14 @@ void ShopManager::UpdateGunStats() {
     Text* price = buy && buy->childCount() > 0 ? buy->child(0).Get<Text>() : nullptr;
     std::string caption;
     if (card < kArmorCard) {
-      caption = fmt::format("Buy {}", weaponPrice[card]);
+      caption = fmt::format("{} {}", Localized("Buy"), weaponPrice[card]);
     } else {
       const int level = prefs::GetInt(kArmorUpgrade);
       if (level > 1) {
-        caption = "Upgraded";
+        caption = Localized("Upgraded");
       } else if (level >= 0) {
         weaponPrice[kArmorCard] = level == 0 ? armor1Price : armor2Price;
-        caption = fmt::format("Upgrade {}", weaponPrice[kArmorCard]);
+        caption = fmt::format("{} {}", Localized("Upgrade"), weaponPrice[kArmorCard]);
       }
     }
     if (price && !caption.empty()) price->text = caption;
@@ -136,7 +136,7 @@ void ShopManager::EquipGun(int card) {
   if (card < 0 || card >= kCards) return;
   GameState& state = GameState::GetInstance();
   if (card <= 10) {
-    Write(purchaseText, std::string(kBuyQuestion));
+    Write(purchaseText, Localized(kBuyQuestion));
     const AllGuns weapon = GameState::GetGun(card);
     if (selectPrimary) {
       if (state.secondaryWeapon == weapon) {
@@ -154,7 +154,7 @@ void ShopManager::EquipGun(int card) {
       secondaryWeaponindex = card;
     }
   } else {
-    Write(purchaseText, std::string(card == kGrenadeCard ? kBuyQuestion : kArmorQuestion));
+    Write(purchaseText, Localized(card == kGrenadeCard ? kBuyQuestion : kArmorQuestion));
     if (Medals() < weaponPrice[card]) {
       Show(notEnoughMedalsPopup, true);
     } else {
@@ -203,7 +203,7 @@ void ShopManager::SelectSecondary() {
 
 void ShopManager::UnlockGun(int card) {
   if (card < 0 || card >= kCards) return;
-  Write(purchaseText, std::string(card > kGrenadeCard ? kArmorQuestion : kBuyQuestion));
+  Write(purchaseText, Localized(card > kGrenadeCard ? kArmorQuestion : kBuyQuestion));
   if (Medals() < weaponPrice[card]) {
     Show(notEnoughMedalsPopup, true);
     return;

@@ -172,7 +172,7 @@ bool LevelManager::CheckMissionValidity(int mission) {
     Show(missionErrorNotification, false);
     return true;
   }
-  SetText(missionErrorText, "Primary weapon must be a Sniper Rifle for this mission");
+  SetText(missionErrorText, Localized("Primary weapon must be a Sniper Rifle for this mission"));
   Show(missionErrorNotification, true);
   for (const Handle<Object>& button : playButtons) Show(button, false);
   for (const Handle<Object>& frame : selectionFrames) Show(frame, false);
@@ -223,7 +223,7 @@ void LevelManager::CloseDownloadPanelButton() {
 }
 
 void LevelManager::ShowDownloadError(const std::string& error) {
-  SetText(errorText, "Download Error: " + error);
+  SetText(errorText, fmt::format("{}: {}", Localized("Download Error"), error));
   if (errorText) errorText->object().SetActive(true);
   if (downloadText) downloadText->object().SetActive(false);
   if (downloadTextHeading) downloadTextHeading->object().SetActive(false);
