@@ -1,6 +1,9 @@
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "foundation/GameState.h"
+#include "missions/effects/AnimatorTweaks.h"
 #include "missions/effects/Followers.h"
+#include "missions/effects/Markers.h"
 #include "missions/effects/Switches.h"
 #include "missions/scenery/BeforeAfterSystem.h"
 #include "missions/scenery/MissionObjectsEnable.h"
@@ -46,6 +49,80 @@ TEST_F(SceneEffectsTest, FollowersWhoseTargetGoes) {
   EXPECT_FALSE(scene::Find("Ground"));
   ASSERT_TRUE(scene::Find("Above"));
   EXPECT_EQ(above.position(), (Vec3{3, 0.75f, 4}));
+}
+
+// Like props wake one by one within the longest wait, each at a pace of its own.
+TEST_F(SceneEffectsTest, PropAnimatorsStartLateAndAtSpeedsOfTheirOwn) {
+  Open([] {});
+  constexpr int kProps = 8;
+  constexpr float kLongestWait = 2.0f;
+  std::vector<Animator*> animators;
+  for (int prop = 0; prop <= kProps; ++prop) {
+    Object& object = scene::Create("Prop");
+    Animator& animator = object.Add<Animator>();
+    animator.SetEnabled(false);
+    auto& setter = object.Add<AnimatorPropertiesSetter>();
+    setter.MyAnimator = animator;
+    setter.RandomActivationTime = kLongestWait;
+    setter.isAllowedToChangeSAnimSpeed = prop < kProps;  // The last keeps its pace.
+    animators.push_back(&animator);
+  }
+  Step();
+  const auto running = [&] {
+    return std::ranges::count_if(animators, [](const Animator* a) { return a->enabled(); });
+  };
+  EXPECT_LT(running(), kProps + 1);
+  float slowest = 1.0f;
+  float fastest = 0.0f;
+  for (int prop = 0; prop < kProps; ++prop) {
+    slowest = std::min(slowest, animators[prop]->speed);
+    fastest = std::max(fastest, animators[prop]->speed);
+  }
+  EXPECT_GE(slowest, 0.15f);
+  EXPECT_LE(fastest, 0.75f);
+  EXPECT_GT(fastest - slowest, 0.05f);
+  EXPECT_EQ(animators.back()->speed, 1.0f);
+  StepFor(kLongestWait);
+  EXPECT_EQ(running(), kProps + 1);
+}
+
+TEST_F(SceneEffectsTest, ASelectionFrameBlinksEachTimeItIsShown) {
+  Open([] {});
+  Object& frame = scene::Create("Frame").SetActive(false);
+  Animator& animator = frame.Add<Animator>();
+  animator.AddState("Still");
+  animator.AddState("SelectionImageBlink");
+  frame.Add<SelectionImageBlink>();
+  for (int showing = 0; showing < 2; ++showing) {
+    frame.SetActive(true);
+    Step();
+    EXPECT_TRUE(animator.IsIn("SelectionImageBlink"));
+    animator.Play("Still");
+    Step();
+    frame.SetActive(false);
+    Step();
+  }
+}
+
+TEST_F(SceneEffectsTest, SettingsOfAStripAndAnExplosionAreTakenWhenTheyStart) {
+  Open([] {});
+  Object& strip = scene::Create("Strip");
+  Animator& animator = strip.Add<Animator>();
+  strip.Add<StripAnimSpeed>().speed = 0.4f;
+  auto& scaler = scene::Create("Blast").Add<ExplosionsParticleSystemScaler>();
+  scaler.particlesScale = 2.5f;
+  EXPECT_EQ(scaler.oldScale, 0.0f);
+  Step();
+  EXPECT_EQ(animator.speed, 0.4f);
+  EXPECT_EQ(scaler.oldScale, 2.5f);
+  // The markers only say what their objects are, and do nothing of their own.
+  Object& marked = scene::Create("Marked");
+  marked.Add<MiniMapController>();
+  marked.Add<WaterZone>();
+  marked.Add<musicController>();
+  marked.Add<soundfxController>();
+  marked.Add<playActive>();
+  Step();
 }
 
 // Hiding cancels the pending hide; each showing starts the wait anew.

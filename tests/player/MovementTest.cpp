@@ -1,6 +1,7 @@
 #include "engine/physics/RigidBody.h"
 #include "player/RigTest.h"
 #include "player/body/Ladder.h"
+#include "player/controls/JoyStickCheck.h"
 #include "player/controls/JoystickEvent.h"
 #include "player/controls/NeedsPointer.h"
 #include "player/look/CharacterMotor.h"
@@ -11,6 +12,7 @@ namespace {
 
 using MovementTest = RigTest;
 using LookTest = RigTest;
+using PointerTest = EngineTest;
 
 int StepsHeard() {
   int steps = 0;
@@ -292,6 +294,15 @@ TEST_F(LookTest, TheMouseTurnsEndlesslyAndIsFreedWheneverAPointerIsNeeded) {
   thumb.Hit(Key::Escape);
   EXPECT_EQ(pauses, 1);
   Open([] {});
+  EXPECT_FALSE(input::PointerCaptured());
+}
+
+TEST_F(PointerTest, AStickSceneShowsTheCursorAndFreesItWhenItStarts) {
+  Open([] {});
+  input::CapturePointer(true);
+  scene::Create("Stick").Add<JoyStickCheck>();
+  EXPECT_TRUE(input::PointerCaptured());
+  Step();
   EXPECT_FALSE(input::PointerCaptured());
 }
 

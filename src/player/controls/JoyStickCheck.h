@@ -5,8 +5,11 @@
 
 namespace game {
 
-/// Frees the pointer when its scene starts.
+/// Shows the pointer's cursor, and frees it, when its scene starts.
 class JoyStickCheck final : public Component {
+ public:
+  Vec3 movementInput = kZero;  ///< Nothing drives it.
+
  private:
   void Start() override { input::CapturePointer(false); }
 };
