@@ -2,9 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "content/Scenes.h"
 #include "engine/Runtime.h"
@@ -25,14 +22,6 @@ Session::Session(const std::string& dataFolder, std::uint64_t seed, int daysLate
 }
 
 Session::~Session() { runtime::Stop(); }
-
-bool LeakedMemory() {
-#ifdef __SANITIZE_ADDRESS__
-  return __lsan_do_recoverable_leak_check() != 0;
-#else
-  return false;
-#endif
-}
 
 void Session::Open(std::string_view sceneName) {
   scene::Load(sceneName);

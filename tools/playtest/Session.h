@@ -18,11 +18,6 @@ struct TemporaryFolder : tools::TemporaryFolder {
   TemporaryFolder() : tools::TemporaryFolder("iron-meadows-playtest") {}
 };
 
-/// Whether memory that nothing reaches any more was left behind, in a build with the address
-/// sanitizer; false in others. A game process that ends with _exit skips the check that ends a
-/// process, so it asks here once its session has closed.
-bool LeakedMemory();
-
 /// One run of the real game with no window, no speakers and no network, on a fixed calendar. The
 /// game keeps statics, so a process has only one.
 class Session {

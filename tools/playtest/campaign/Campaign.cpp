@@ -1,10 +1,8 @@
 #include "playtest/campaign/Campaign.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/storage/Prefs.h"
 #include "foundation/GameState.h"
@@ -19,6 +17,7 @@
 #include "menus/shop/ShopKeys.h"
 #include "missions/GUIManagerInGame.h"
 #include "missions/GameController.h"
+#include "playtest/OwnProcess.h"
 #include "playtest/campaign/Shopper.h"
 #include "playtest/mission/MissionRun.h"
 
@@ -301,13 +300,8 @@ class Player {
 
 /// One start of the game on the data folder, in a process of its own, as the game keeps statics.
 Tally LiveOnce(const std::string& data, const CampaignOptions& options, const Life& life,
-               Tally before, int number) {
-  int channel[2];
-  if (pipe(channel) != 0) throw std::runtime_error("no pipe");
-  const pid_t child = fork();
-  if (child < 0) throw std::runtime_error("cannot fork");
-  if (child == 0) {
-    close(channel[0]);
+               const Tally& before, int number) {
+  const OwnProcess ended = RunInOwnProcess([&] {
     Tally tally = before;
     tally.problem = {};
     try {
@@ -324,22 +318,19 @@ Tally LiveOnce(const std::string& data, const CampaignOptions& options, const Li
       tally.Problem(error.what());
       tally.errors = std::max(tally.errors, log::ErrorCount());
     }
-    if (LeakedMemory()) tally.Problem("the game leaked memory");
-    const ssize_t written = write(channel[1], &tally, sizeof tally);
-    std::fflush(stdout);
-    _exit(written == sizeof tally ? 0 : 1);
-  }
-  close(channel[1]);
+    std::string bytes(sizeof tally, '\0');
+    std::memcpy(bytes.data(), &tally, sizeof tally);
+    return bytes;
+  });
   Tally tally = before;
-  const ssize_t got = read(channel[0], &tally, sizeof tally);
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (got != sizeof tally) {
-    tally = before;
-    tally.Problem(fmt::format("the game's process ended with status {}", status));
+  if (ended.report.size() == sizeof tally) {
+    std::memcpy(&tally, ended.report.data(), sizeof tally);
+  } else {
     tally.errors = before.errors + 1;
   }
+  const std::string fault = ended.Fault();
+  if (!fault.empty()) tally.Problem("the game's process " + fault);
+  if (ended.report.size() != sizeof tally) tally.Problem("the game's process sent no report");
   return tally;
 }
 

@@ -1,8 +1,6 @@
 #include "playtest/monkey/Monkey.h"
 
 #include <fmt/core.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -27,6 +25,7 @@
 #include "foundation/SceneNames.h"
 #include "missions/GameController.h"
 #include "player/MissionStatus.h"
+#include "playtest/OwnProcess.h"
 #include "playtest/Session.h"
 
 namespace playtest {
@@ -431,41 +430,22 @@ MonkeyResult RunMonkey(const MonkeyOptions& options) {
   // Each run of the game is a process of its own, as it is for a player, so that a restart begins
   // from the saved files alone and a crash is caught.
   for (int life = 0; frames < lastFrame && total.passed(); ++life) {
-    int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("cannot start the game");
-    if (child == 0) {
-      close(ends[0]);
+    const OwnProcess ended = RunInOwnProcess([&] {
       Life lived{.frames = frames};
       try {
         lived = Monkey(options, folder.path(), life, frames, lastFrame).Run();
       } catch (const std::exception& error) {
         lived.result = fmt::format("crash: {}", error.what());
       }
-      if (LeakedMemory() && lived.result == "pass") lived.result = "the game leaked memory";
-      const std::string report = Save(lived);
-      for (std::size_t sent = 0; sent < report.size();) {
-        const ssize_t wrote = write(ends[1], report.data() + sent, report.size() - sent);
-        if (wrote <= 0) break;
-        sent += static_cast<std::size_t>(wrote);
-      }
-      std::fflush(stdout);
-      _exit(0);
-    }
-    close(ends[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) report.append(buffer, got);
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    const std::optional<Life> lived = Load(report);
-    if (WIFSIGNALED(status) || !lived) {
-      total.result = fmt::format("crash: {} in the run that began at {:.1f} s",
-                                 WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "no report",
-                                 static_cast<double>(frames) * Session::kFrame);
+      return Save(lived);
+    });
+    const std::optional<Life> lived = Load(ended.report);
+    const std::string fault = ended.Fault();
+    const std::string when = fmt::format("in the run that began at {:.1f} s",
+                                         static_cast<double>(frames) * Session::kFrame);
+    if (!lived) {
+      total.result = fmt::format("crash: the game's process {} {}",
+                                 fault.empty() ? "sent no report" : fault, when);
       break;
     }
     frames = lived->frames;
@@ -474,6 +454,8 @@ MonkeyResult RunMonkey(const MonkeyOptions& options) {
     total.errors += lived->errors;
     total.restarts += lived->restarts ? 1 : 0;
     total.result = lived->result;
+    if (total.passed() && !fault.empty())
+      total.result = fmt::format("the game's process {} {}", fault, when);
     scenes.insert(lived->scenes.begin(), lived->scenes.end());
   }
   total.seconds = static_cast<double>(frames) * Session::kFrame;
