@@ -17,6 +17,7 @@
 #include "menus/shop/ShopKeys.h"
 #include "missions/GUIManagerInGame.h"
 #include "missions/GameController.h"
+#include "playtest/JsonString.h"
 #include "playtest/OwnProcess.h"
 #include "playtest/campaign/Shopper.h"
 #include "playtest/mission/MissionRun.h"
@@ -334,15 +335,6 @@ Tally LiveOnce(const std::string& data, const CampaignOptions& options, const Li
   return tally;
 }
 
-std::string Escaped(const char* text) {
-  std::string out;
-  for (const char* c = text; *c; ++c) {
-    if (*c == '"' || *c == '\\') out += '\\';
-    out += *c;
-  }
-  return out;
-}
-
 }  // namespace
 
 CampaignResult PlayCampaign(const CampaignOptions& options) {
@@ -360,10 +352,10 @@ CampaignResult PlayCampaign(const CampaignOptions& options) {
   CampaignResult result;
   result.reachedEnding = tally.reachedEnding == 1 && errors == 0;
   result.json = fmt::format(
-      R"({{"won":{},"attempts":{},"retries":{},"restarts":{},"training":{},"ending":{},"legendary":{},"endless":{},"purchases":{},"cash":{},"medals":{},"stars":{},"errors":{},"problem":"{}"}})",
+      R"({{"won":{},"attempts":{},"retries":{},"restarts":{},"training":{},"ending":{},"legendary":{},"endless":{},"purchases":{},"cash":{},"medals":{},"stars":{},"errors":{},"problem":{}}})",
       tally.won, tally.attempts, tally.retries, restarts, tally.trainingDone == 1,
       tally.reachedEnding == 1, tally.legendaryWon == 1, tally.endlessWon == 1, tally.purchases,
-      tally.cash, tally.medals, tally.stars, errors, Escaped(tally.problem.data()));
+      tally.cash, tally.medals, tally.stars, errors, JsonString(tally.problem.data()));
   return result;
 }
 

@@ -25,6 +25,7 @@
 #include "foundation/SceneNames.h"
 #include "missions/GameController.h"
 #include "player/MissionStatus.h"
+#include "playtest/JsonString.h"
 #include "playtest/OwnProcess.h"
 #include "playtest/Session.h"
 
@@ -81,21 +82,6 @@ std::vector<Object*> UsableControls() {
     }
   }
   return found;
-}
-
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      out += ' ';
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 /// What one run of the game, from its start to a restart, did.
@@ -263,7 +249,7 @@ class Monkey {
     if (field && Roll(2) == 0) {
       const std::string_view text = Any(kTexts);
       input::PushText(std::string(Roll(12), '\b').append(text));
-      Say(fmt::format("type \"{}\"", Escaped(text)));
+      Say(fmt::format("type {}", JsonString(text)));
       session_->Step();
       if (Roll(2) == 0) Hit(Key::Return);
     }
@@ -417,8 +403,8 @@ class Monkey {
 
 std::string MonkeyResult::Json() const {
   return fmt::format(
-      R"({{"seconds":{:.1f},"taps":{},"keys":{},"scenes":{},"restarts":{},"errors":{},"result":"{}"}})",
-      seconds, taps, keys, scenes, restarts, errors, Escaped(result));
+      R"({{"seconds":{:.1f},"taps":{},"keys":{},"scenes":{},"restarts":{},"errors":{},"result":{}}})",
+      seconds, taps, keys, scenes, restarts, errors, JsonString(result));
 }
 
 MonkeyResult RunMonkey(const MonkeyOptions& options) {
