@@ -65,7 +65,7 @@ void AddCampaign(CLI::App& app) {
   command.callback([] {
     const CampaignResult result = PlayCampaign(options);
     fmt::print("{}\n", result.json);
-    Conclude(result.reachedEnding);
+    Conclude(result.passed);
   });
 }
 

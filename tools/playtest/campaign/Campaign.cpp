@@ -335,6 +335,18 @@ Tally LiveOnce(const std::string& data, const CampaignOptions& options, const Li
   return tally;
 }
 
+/// What the run still lacks once its last start has ended; empty when it did all that it should.
+std::string Shortfall(const Tally& tally, int errors) {
+  if (tally.reachedEnding != 1) return "the ending was not reached";
+  if (tally.legendaryWon != 1) return "mission 1 in Legendary was not won";
+  if (tally.endlessWon != 1) {
+    return fmt::format("the endless mission was not played through {} waves",
+                       MissionOptions{}.endlessWaves);
+  }
+  if (errors > 0) return fmt::format("{} errors were logged", errors);
+  return {};
+}
+
 }  // namespace
 
 CampaignResult PlayCampaign(const CampaignOptions& options) {
@@ -349,8 +361,9 @@ CampaignResult PlayCampaign(const CampaignOptions& options) {
     errors += tally.errors;
     if (tally.problem[0] != '\0') break;
   }
+  if (tally.problem[0] == '\0') tally.Problem(Shortfall(tally, errors));
   CampaignResult result;
-  result.reachedEnding = tally.reachedEnding == 1 && errors == 0;
+  result.passed = tally.problem[0] == '\0';
   result.json = fmt::format(
       R"({{"won":{},"attempts":{},"retries":{},"restarts":{},"training":{},"ending":{},"legendary":{},"endless":{},"purchases":{},"cash":{},"medals":{},"stars":{},"errors":{},"problem":{}}})",
       tally.won, tally.attempts, tally.retries, restarts, tally.trainingDone == 1,

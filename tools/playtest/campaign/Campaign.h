@@ -12,7 +12,9 @@ struct CampaignOptions {
 };
 
 struct CampaignResult {
-  bool reachedEnding = false;
+  /// Reached the ending and the menu after it, won mission 1 in Legendary, played the endless
+  /// mission through its waves, and no start of the game logged an error, leaked or crashed.
+  bool passed = false;
   std::string json;
 };
 
