@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/state/Enumerations.h"
-#include "playtest/campaign/Fingers.h"
+#include "playtest/Fingers.h"
 
 namespace playtest {
 

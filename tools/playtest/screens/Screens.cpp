@@ -17,8 +17,8 @@
 #include "missions/GUIManagerInGame.h"
 #include "missions/GameController.h"
 #include "missions/training/TutorialManager.h"
+#include "playtest/Fingers.h"
 #include "playtest/FirstRun.h"
-#include "playtest/bot/Bot.h"
 #include "playtest/mission/Launch.h"
 
 namespace playtest {
@@ -78,10 +78,12 @@ void Inspect(std::string_view shot, Vec2 screen) {
   }
 }
 
-class Album {
+/// A hand on the menus that also takes a picture of each screen. Every control that it names must
+/// be there to tap: one that is not is logged as an error.
+class Album : public Fingers {
  public:
   Album(Session& session, std::string folder, Vec2 screen)
-      : session_(session), folder_(std::move(folder)), screen_(screen) {
+      : Fingers(session), folder_(std::move(folder)), screen_(screen) {
     std::filesystem::create_directories(folder_);
   }
 
@@ -92,45 +94,19 @@ class Album {
     Inspect(shot, screen_);
   }
 
-  /// Each tap waits for what it opens.
-  bool Tap(std::string_view path) {
-    const bool tapped = session_.hand.Tap(path);
-    Settle(0.1f);
-    return tapped;
-  }
-  void Back() {
-    session_.hand.Hit(Key::Escape);
-    Settle(0.1f);
-  }
-  /// By frames, since the clock stands still while a screen holds the game.
-  void Settle(float seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds / Session::kFrame); ++frame) {
-      if (!SitThroughAd(session_)) session_.Step();
-    }
-  }
-  /// Runs until the condition holds, sitting through ads.
-  bool Await(const std::function<bool()>& condition, float seconds) {
-    for (float until = time::RealNow() + seconds; !condition();) {
-      if (time::RealNow() > until) return false;
-      if (!SitThroughAd(session_)) session_.Step();
-    }
-    return true;
-  }
-
   /// Opens a screen by its taps, takes its picture and closes it by its own way out.
   void Screen(std::string_view name, std::initializer_list<std::string_view> open,
               std::initializer_list<std::string_view> close) {
     for (const std::string_view tap : open) {
-      if (!Tap(tap)) return;
+      if (!MustTap(tap)) return;
     }
     Shot(name);
-    for (const std::string_view tap : close) Tap(tap);
+    for (const std::string_view tap : close) MustTap(tap);
   }
 
   int count() const { return count_; }
 
  private:
-  Session& session_;
   std::string folder_;
   Vec2 screen_;
   int count_ = 0;
@@ -141,7 +117,7 @@ GUIManager& Hub() { return *GUIManager::instance; }
 void Menu(Album& album, const ScreensOptions& options) {
   album.Await([] { return GUIManager::instance && Hub().languageSelectionParent->active(); }, 5.0f);
   album.Shot("language-chooser");
-  album.Tap("LanguageChooser/" + options.language);
+  album.MustTap("LanguageChooser/" + options.language);
   album.Shot("menu");
 
   // The map opens on the first chapter's missions; back leads to the chapters, then out.
@@ -164,7 +140,7 @@ void Menu(Album& album, const ScreensOptions& options) {
   album.Back();
   album.Back();
   album.Screen("share", {"MainPanel/Share"}, {"ShareDialog/Close"});
-  album.Tap("MainPanel/GamesServices");
+  album.MustTap("MainPanel/GamesServices");
   album.Await([] { return Hub().GPGSMenuObj->active(); }, 5.0f);
   album.Screen("games-services", {}, {"GamesDialog/Close"});
   services::Games().ShowLeaderboards();
@@ -201,7 +177,7 @@ void RatePrompt(Session& session, Album& album) {
   prefs::SetInt("rateCounter", 5);
   session.Open(scenes::kMenu);
   album.Shot("rate");
-  album.Tap("RatePopup/Later");
+  album.MustTap("RatePopup/Later");
 }
 
 void BeginMission(Session& session, Album& album, int mission) {

@@ -1,4 +1,6 @@
-#include "playtest/campaign/Fingers.h"
+#include "playtest/Fingers.h"
+
+#include <cmath>
 
 #include "playtest/bot/Bot.h"
 
@@ -11,27 +13,35 @@ constexpr float kAfterTap = 0.3f;
 }  // namespace
 
 void Fingers::Frame() {
-  if (!SitThroughAd(session_)) session_.Step();
+  if (!SitThroughAd(session_)) {
+    session_.Step();
+    ++frames_;
+  }
   if (!betweenFrames || between_) return;
   between_ = true;
   betweenFrames();
   between_ = false;
 }
 
+long long Fingers::FramesIn(float seconds) const {
+  return frames_ + static_cast<long long>(std::lround(seconds / Session::kFrame));
+}
+
 void Fingers::Settle(float seconds) {
-  for (const float until = time::RealNow() + seconds; time::RealNow() < until;) Frame();
+  for (const long long until = FramesIn(seconds); frames_ < until;) Frame();
 }
 
 bool Fingers::Await(const std::function<bool()>& condition, float seconds) {
-  for (const float until = time::RealNow() + seconds; !condition();) {
-    if (time::RealNow() > until) return false;
+  for (const long long until = FramesIn(seconds); !condition();) {
+    if (frames_ > until) return false;
     Frame();
   }
   return true;
 }
 
-bool Fingers::Tap(std::string_view path) {
-  if (!Hand::CanTap(path)) return false;
+bool Fingers::Tap(std::string_view path) { return Hand::CanTap(path) && MustTap(path); }
+
+bool Fingers::MustTap(std::string_view path) {
   const bool tapped = session_.hand.Tap(path);
   Settle(kAfterTap);
   return tapped;
