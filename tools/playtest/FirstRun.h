@@ -5,6 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/state/Enumerations.h"
+#include "menus/shop/ShopKeys.h"
 
 namespace playtest {
 
@@ -12,7 +13,8 @@ namespace playtest {
 /// item of the menu can be touched. The language is still to be chosen.
 inline void SkipFirstRun() {
   using namespace game;
-  for (const std::string_view done : {"ShopTutorial", "TrainingDone", "TutorialComplete"}) {
+  for (const std::string_view done :
+       {keys::kShopTutorial, keys::kTrainingDone, keys::kTutorialComplete}) {
     prefs::SetInt(done, 1);
   }
   for (const AllGuns gun : {AllGuns::Mp5, AllGuns::M1911}) {

@@ -10,9 +10,11 @@
 #include "engine/ui/text/Localization.h"
 #include "engine/ui/text/LocalizedText.h"
 #include "engine/ui/text/Text.h"
+#include "foundation/PrefKeys.h"
 #include "foundation/SceneNames.h"
 #include "menus/hub/GUIManager.h"
 #include "menus/rating/RatePopUpScript.h"
+#include "menus/rating/Rating.h"
 #include "missions/CurrentMission.h"
 #include "missions/GUIManagerInGame.h"
 #include "missions/GameController.h"
@@ -174,7 +176,7 @@ void Story(Session& session, Album& album) {
 
 /// The menu prompt comes at the sixth start; the next start is the sixth.
 void RatePrompt(Session& session, Album& album) {
-  prefs::SetInt("rateCounter", 5);
+  prefs::SetInt(rating::kRateCounter, 5);
   session.Open(scenes::kMenu);
   album.Shot("rate");
   album.MustTap("RatePopup/Later");
@@ -225,7 +227,7 @@ void Mission(Session& session, Album& album) {
   hud.UnTriggerLowTime();
   album.Screen("mission-settings", {"Corner/Settings"}, {"SettingsPanel/Done"});
   album.Screen("mission-pause", {"Corner/Pause"}, {"PausePanel/Resume"});
-  prefs::SetInt("missionsSucceeded", 2);
+  prefs::SetInt(rating::kMissionsSucceeded, 2);
   GUIManagerInGame::instance->rpScript->CheckAndShowPopup();
   album.Screen("mission-rate", {}, {"RatePopup/Unhappy"});
   album.Screen("mission-enjoy", {}, {"EnjoyPopup/No"});
@@ -274,7 +276,7 @@ int SaveScreens(const ScreensOptions& options) {
   Album album(session, options.folder, options.size);
   SkipFirstRun();
   // The calendar offers itself once a mission has been played.
-  prefs::SetInt("FirstPlay", 1);
+  prefs::SetInt(keys::kFirstPlay, 1);
   session.Open(scenes::kSplash);
   if (!album.Await([] { return scene::CurrentName() == scenes::kMenu; }, kStartSeconds)) {
     throw std::runtime_error("the menu never came");
