@@ -170,10 +170,14 @@ TEST_F(LoadingTest, APictureComesInBlocksOnlyWhileTheyWereMadeFromItAndTheDriver
   EXPECT_TRUE(TakeErrors().empty());
 }
 
+/// One of the films that ship with the game.
+std::string ShippedFilm() {
+  return resources::Find(resources::List("Streaming", ".mp4").at(0), ".mp4").value();
+}
+
 TEST_F(LoadingTest, AFilmsPicturesLastAsLongAsItsSound) {
   constexpr int kRate = 22050;
-  const std::string path = resources::List("Streaming", ".mp4").at(0);
-  video::Film film(resources::Find(path, ".mp4").value());
+  video::Film film(ShippedFilm());
   const std::vector<std::int16_t> sound = film.ReadSound(kRate);
   const float seconds = static_cast<float>(sound.size()) / kRate / video::Film::kChannels;
   ASSERT_GT(seconds, 1.0f);
@@ -189,8 +193,7 @@ TEST_F(LoadingTest, TheFilmDecodersAreLoadedOnlyWhileAFilmIsOpen) {
     const std::string all{std::istreambuf_iterator<char>(maps), {}};
     return all.find("/libavcodec.") != std::string::npos;
   };
-  const std::string file =
-      resources::Find(resources::List("Streaming", ".mp4").at(0), ".mp4").value();
+  const std::string file = ShippedFilm();
   EXPECT_FALSE(decodersLoaded());
   auto first = std::make_unique<video::Film>(file);
   {
