@@ -1,5 +1,6 @@
 #include "content/screens/legacy/OlderScreens.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Hand.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -134,18 +135,41 @@ TEST_F(OlderShopTest, EquippingTheOtherSlotsWeaponSwapsTheSlots) {
   EXPECT_EQ(prefs::GetInt(keys::kSecondaryWeapon), NumberOf(AllGuns::Mp5));
 }
 
-TEST_F(OlderShopTest, ArrowsMoveTheStripWithinItsEndsAndTheTutorialFollowsPurchases) {
-  const float start = Shop().contentWeapons->offsetMin().x;
+TEST_F(OlderShopTest, ArrowsSlideTheStripACardAtATimeWithinItsEndsAndTheTutorialFollowsPurchases) {
+  const auto left = [](int card) {
+    return Shop().weaponsList[card]->Require<Frame>().ScreenRect().min.x;
+  };
+  const float middle = left(1);
+  const float pitch = left(2) - left(1);
+  ASSERT_GT(pitch, 100.0f);
+  EXPECT_FALSE(Shown(Shop().prevBtnGun));
+
+  // Next brings the following card to the middle in 17 steps of the physics clock, the first of
+  // them in the frame of the tap.
+  const float before = left(2);
+  Tap("Shop/Next");
+  int moves = left(2) != before ? 1 : 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    const float before = left(2);
+    Step();
+    if (left(2) != before) ++moves;
+  }
+  EXPECT_EQ(moves, 17);
+  EXPECT_EQ(Shop().gunIndex, 2);
+  EXPECT_NEAR(left(2), middle, 0.5f);
+  EXPECT_TRUE(Shown(Shop().prevBtnGun));
   Tap("Shop/Prev");
   StepFor(0.5f);
-  EXPECT_EQ(Shop().gunIndex, 1);
+  EXPECT_NEAR(left(1), middle, 0.5f);
   EXPECT_FALSE(Shown(Shop().prevBtnGun));
-  Tap("Shop/Next");
-  StepFor(0.5f);
-  EXPECT_EQ(Shop().gunIndex, 2);
-  EXPECT_NEAR(Shop().contentWeapons->offsetMin().x, start + Shop().dist, 1.0f);
+
+  // Past either end the strip stays on its last card.
+  Shop().GunSetup(-1);
   for (int i = 0; i < 20; ++i) Shop().GunSetup(1);
+  StepFor(0.5f);
   EXPECT_EQ(Shop().gunIndex, olderShop::kCards - 2);
+  EXPECT_NEAR(left(olderShop::kCards - 2), middle, 0.5f);
+  EXPECT_FALSE(Shown(Shop().nextBtnGun));
 
   // Without "ShopTut" the older tutorial runs: buying the pistol equips it.
   auto& tutorial = *scene::FindFirst<MenuTutorialManager>();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Frame.h"
@@ -47,6 +49,17 @@ void Write(const Handle<Text>& label, std::string text) {
   if (label) label->text = std::move(text);
 }
 
+/// Where a card stands across the strip, in the strip's units: the rectangle that its layout gave
+/// it, moved by its own local x.
+float PlaceInStrip(const Object& card) {
+  float x = card.localPosition().x;
+  if (const Frame* frame = card.Get<Frame>()) {
+    const Frame* strip = card.parent() ? card.parent()->Get<Frame>() : nullptr;
+    x += frame->RectIn(strip ? strip->size() : Vec2{}).min.x;
+  }
+  return x;
+}
+
 }  // namespace
 
 void ShopManager::Start() {
@@ -59,7 +72,7 @@ void ShopManager::Start() {
   shopTutorial = prefs::GetInt(olderShop::kShopTut);
   Write(totalGrenades, std::to_string(prefs::GetInt(keys::kGrenades)));
   if (cards() >= 2 && weaponsList[0] && weaponsList[1]) {
-    dist = weaponsList[0]->localPosition().x - weaponsList[1]->localPosition().x;
+    dist = PlaceInStrip(*weaponsList[0]) - PlaceInStrip(*weaponsList[1]);
   }
   UpdateGunStats();
   GameState& state = GameState::GetInstance();
@@ -266,9 +279,11 @@ void ShopManager::Update() {
 }
 
 void ShopManager::GunSetup(int step) {
-  if ((step == -1 && gunIndex > 1) || (step == 1 && gunIndex < cards() - 2)) gunIndex += step;
+  const bool moves = (step == -1 && gunIndex > 1) || (step == 1 && gunIndex < cards() - 2);
+  if (moves) gunIndex += step;
   tmpSec = 0.33f;
-  Run(&ShopManager::ScrollToNext, step, 0.0f);
+  // At either end the strip stays where it is, or it would no longer match the arrows.
+  if (moves) Run(&ShopManager::ScrollToNext, step, 0.0f);
   if (gunIndex <= 1) {
     Show(prevBtnGun, false);
   } else if (gunIndex >= cards() - 2) {
@@ -281,11 +296,17 @@ void ShopManager::GunSetup(int step) {
 
 Routine ShopManager::ScrollToNext(int step, float elapsed) {
   const float stepLength = time::kPhysicsStep;
+  const float whole = dist * static_cast<float>(step);
+  float moved = 0.0f;
   while (true) {
     co_await NextPhysicsStep();
     if (elapsed >= tmpSec || !contentWeapons) co_return;
     elapsed += stepLength;
-    const float shift = dist * static_cast<float>(step) / (tmpSec / stepLength);
+    // Whole steps overshoot the slide's length, so the last one takes only what is left of a
+    // card: the strip comes to rest on a card, however many slides follow.
+    float shift = whole / (tmpSec / stepLength);
+    if (std::abs(moved + shift) > std::abs(whole)) shift = whole - moved;
+    moved += shift;
     contentWeapons->SetOffsets(contentWeapons->offsetMin() + Vec2(shift, 0.0f),
                                contentWeapons->offsetMax() + Vec2(shift, 0.0f));
   }

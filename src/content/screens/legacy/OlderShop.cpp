@@ -108,7 +108,8 @@ void AddShop(Object& screen, ShopManager& shop, MenuTutorialManager& tutorial) {
   Button& next = AddIconButton(panel, "Next", Right({16, 0}, {68, 68}), "chevron_right");
   prev.onClick.Add(shop, &ShopManager::GunSetup, -1);
   next.onClick.Add(shop, &ShopManager::GunSetup, 1);
-  shop.prevBtnGun = prev.object();
+  // The strip starts on its first card, with nothing before it.
+  shop.prevBtnGun = prev.object().SetActive(false);
   shop.nextBtnGun = next.object();
 
   Object& slots = AddRow(panel, "Slots", BottomStrip(140, 16).Inset(24, 0, 220, 0), 20);
