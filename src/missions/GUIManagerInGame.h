@@ -193,6 +193,7 @@ class GUIManagerInGame final : public Component {
   void UnTriggerLowTime();
   void EnableSuicideWarning(bool show);
   void SetSuicideWarningTypeAttack(bool isAttack);
+  /// Hides the range warning `sec` seconds after the latest call.
   void DisableWarningAfterDelay(float sec);
   void DisableSuicideWarning();
 

@@ -1,8 +1,10 @@
 #include <cmath>
 
+#include "enemies/soldiers/EnemyAI.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/Text.h"
+#include "foundation/PrefKeys.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 #include "missions/MissionTest.h"
 #include "missions/audio/LevelSoundManager.h"
@@ -149,6 +151,43 @@ TEST_F(HudStatesTest, AFrozenFrameLeavesTheFrameRateAsItWas) {
   EXPECT_TRUE(std::isfinite(fps.fps));
   EXPECT_EQ(fps.fps, 60.0f);
   time::SetScale(1.0f);
+}
+
+// The range warning stays up for as long as a bomber is near, and goes a second after he leaves;
+// his final run keeps the attack sign up throughout.
+TEST_F(HudStatesTest, TheBomberWarningLastsWhileHeIsInRangeAndASecondAfter) {
+  Play(k_JungleDay_Easy, {{Enemy("Suicide1")}});
+  prefs::SetInt(keys::kAutoFire, 0);
+  player().hitPoints = player().maximumHitPoints = 5000.0f;
+  const Handle<EnemyAI> bomber = scene::FindFirst<EnemyAI>();
+  ASSERT_TRUE(bomber && bomber->isSuicideBomber);
+  const auto place = [&](float distance) {
+    bomber->object().SetPosition(game().player1->position() + Vec3{0, 0, distance});
+  };
+  const auto up = [] { return hud().suicideAttackWarning->active(); };
+  const auto framesUp = [&](int frames, bool attack) {
+    int shown = 0;
+    for (int frame = 0; frame < frames && bomber; ++frame) {
+      Step();
+      shown += up() && hud().attackWarning->activeSelf() == attack ? 1 : 0;
+    }
+    return shown;
+  };
+  // Holding his ground, he never starts his run.
+  bomber->isStaticEnemy = true;
+  place(12.0f);
+  EXPECT_EQ(framesUp(240, false), 240);
+
+  place(40.0f);
+  StepFor(0.9f);
+  EXPECT_TRUE(up());
+  StepFor(0.2f);
+  EXPECT_FALSE(up());
+
+  bomber->isStaticEnemy = false;
+  place(12.0f);
+  ASSERT_TRUE(StepUntil([&] { return bomber->enemyState == EnemyAI::EnemyState::SuicideAttack; }));
+  EXPECT_EQ(framesUp(90, true), 90);
 }
 
 // Only wrong content asks for these; each is logged and changes nothing.

@@ -134,6 +134,10 @@ void GUIManagerInGame::SetSuicideWarningTypeAttack(bool isAttack) {
 }
 
 void GUIManagerInGame::DisableWarningAfterDelay(float sec) {
+  // A bomber in range asks again every frame, so each ask puts the hide off. Stacked hides would
+  // fire every frame from the second second on, after the updates that showed the warning, and it
+  // would be gone whenever the frame is drawn.
+  Cancel(&GUIManagerInGame::DisableSuicideWarning);
   After(sec, &GUIManagerInGame::DisableSuicideWarning);
 }
 
