@@ -3,7 +3,9 @@
 #include "ShopTest.h"
 #include "ads/AdsManager_QMX.h"
 #include "content/screens/kit/Kit.h"
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -211,6 +213,48 @@ TEST_F(ShopManagerNewTest, NextAndPreviousWalkTheStripAndStopAtItsEnds) {
   ASSERT_TRUE(hand.Tap("Strip/Previous"));
   EXPECT_EQ(shop().selectedWeaponIndex, 11);
   EXPECT_EQ(shop().gunName->text, shop().weapons[11].gunName);
+}
+
+TEST(ShopStripTest, TheCardsStandFurtherApartTheNarrowerTheScreen) {
+  const std::map<std::pair<float, float>, float> spacings{
+      {{1920, 1080}, 1},  {{1280, 720}, 1},  {{1024, 768}, 59}, {{2048, 1536}, 59},
+      {{1280, 1024}, 70}, {{2400, 1080}, 0}, {{2520, 1080}, 0}, {{1000, 0}, 0}};
+  for (const auto& [screen, spacing] : spacings) {
+    EXPECT_EQ(ShopManagerNew::StripSpacing({screen.first, screen.second}), spacing)
+        << screen.first << "x" << screen.second;
+  }
+}
+
+TEST_F(ShopManagerNewTest, TheStripIsSpacedForTheScreenAndAgainWhenItsShapeChanges) {
+  struct Screen {
+    Screen() { app::SetScreenSize({1024, 768}); }
+    ~Screen() { app::SetScreenSize(before); }
+    Vec2 before = app::ScreenSize();
+  } screen;
+  SkipFirstRun();
+  OpenMenu();
+  const auto card = [](int index) -> Object& { return shop().ScrollContent->child(index); };
+  const auto gap = [&] {
+    const Vec2 room = shop().ScrollContent->Require<Frame>().size();
+    return card(1).Require<Frame>().RectIn(room).min.x -
+           card(0).Require<Frame>().RectIn(room).max().x;
+  };
+  // From the left of the strip's window, in pixels.
+  const auto left = [&](int index) {
+    const Frame& window = shop().ScrollContent->parent()->Require<Frame>();
+    return card(index).Require<Frame>().ScreenRect().min.x - window.ScreenRect().min.x;
+  };
+  EXPECT_NEAR(gap(), 59.0f, 0.01f);
+
+  app::SetScreenSize({2520, 1080});
+  Step(2);
+  EXPECT_NEAR(gap(), 0.0f, 0.01f);
+  // A step along the strip moves it by a card and the spacing.
+  const float second = left(1);
+  ASSERT_TRUE(hand.Tap("Strip/Next"));
+  ASSERT_TRUE(hand.Tap("Strip/Next"));
+  Step(2);
+  EXPECT_NEAR(left(2), second, 0.5f);
 }
 
 TEST_F(ShopManagerNewTest, AGrantedSkinCanBeWornAndPutAway) {

@@ -73,7 +73,7 @@ class ShopManagerNew final : public Component {
   Handle<Object> ScrollContent;
   Prefab ScrollItem;       ///< A weapon card, with a WeaponScrollItem.
   Prefab GScrollItem;      ///< The grenade's and the armour's card, with a GrenadeScrollItem.
-  float cardPitch = 0.0f;  ///< Card width and spacing, in canvas units; scrolling moves by it.
+  float cardWidth = 0.0f;  ///< In canvas units; scrolling moves by it and the spacing.
 
   // Pictures of the two small cards.
   Sprite grenadeImage;
@@ -206,6 +206,9 @@ class ShopManagerNew final : public Component {
   void StopUpgradeAnimation();
   static float GetAdjustedDamage(float damage);
   static float GetAdjustedRange(float range);
+  /// Between two cards of the strip, in layout units, on a screen of that many pixels: the
+  /// narrower the screen, the wider apart, down to none on the widest.
+  static float StripSpacing(Vec2 screen);
 
   // The first run.
   void UpdateTutorialStateTo(TutorialState state);
@@ -225,6 +228,8 @@ class ShopManagerNew final : public Component {
 
   void BuildCatalogue();
   void populateScrollView(int count);
+  /// Spaces the strip's cards for the screen's shape.
+  void SpaceStrip();
   void PreviewSkins(WeaponScrollItem& card);
   void ScrollToIndex(int index);
   void SetUpgradeSliderValues();
@@ -251,6 +256,7 @@ class ShopManagerNew final : public Component {
 
   /// The last check found something to buy at a price; a check that fills nothing clears it.
   bool pendingFilled_ = false;
+  Vec2 spacedFor_;  ///< The screen that the strip was last spaced for.
 };
 
 }  // namespace game

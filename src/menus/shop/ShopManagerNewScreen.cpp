@@ -1,13 +1,17 @@
 // The shop's screen: the strip of cards, the preview, the popups and the balances.
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "ads/AdsManager_QMX.h"
+#include "engine/core/Application.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
@@ -74,12 +78,28 @@ int ArmorLevel() {
 
 // The strip.
 
+float ShopManagerNew::StripSpacing(Vec2 screen) {
+  if (screen.y <= 0.0f) return 0.0f;
+  // 1 on a 16:9 screen and 59 on a 4:3 one.
+  constexpr int kWidest = 232;
+  constexpr float kPerAspect = 130.0f;
+  const int shrink = static_cast<int>(kPerAspect * screen.x / screen.y);
+  return static_cast<float>(std::max(0, kWidest - shrink));
+}
+
+void ShopManagerNew::SpaceStrip() {
+  spacedFor_ = app::ScreenSize();
+  auto* layout = ScrollContent ? ScrollContent->Get<LineLayout>() : nullptr;
+  if (layout) layout->spacing = StripSpacing(spacedFor_);
+}
+
 void ShopManagerNew::populateScrollView(int count) {
   scrollItems.clear();
   if (!ScrollContent || !ScrollItem || !GScrollItem) {
     log::Error("The shop has no strip to fill");
     return;
   }
+  SpaceStrip();
   const WeaponProperties& table = WeaponProperties::GetInstance();
   const GameState& state = GameState::GetInstance();
   for (int i = 0; i < count + 2; ++i) {
@@ -405,8 +425,10 @@ void ShopManagerNew::ScrollToIndex(int index) {
   auto* view = window ? window->Get<ScrollView>() : nullptr;
   if (!view) return;
   // The chosen card comes to rest second from the left, with its neighbour showing before it.
+  const auto* layout = ScrollContent->Get<LineLayout>();
+  const float pitch = cardWidth + (layout ? layout->spacing : 0.0f);
   view->SetPosition(0.0f);
-  view->ScrollBy(cardPitch * static_cast<float>(index - 1));
+  view->ScrollBy(pitch * static_cast<float>(index - 1));
 }
 
 // The buy button and the popups.
@@ -571,6 +593,7 @@ void ShopManagerNew::HideShopMenu() {
 }
 
 void ShopManagerNew::Update() {
+  if (app::ScreenSize() != spacedFor_) SpaceStrip();
   if (const GameStatisticsManager* statistics = GameStatisticsManager::instance.get()) {
     SetLabel(medalLabel, std::to_string(statistics->totalMedals));
     SetLabel(cashLabel, std::to_string(statistics->totalCash));

@@ -18,7 +18,6 @@ using namespace kit;
 using State = ShopManagerNew::TutorialState;
 
 constexpr Vec2 kCardSize{210.0f, 172.0f};
-constexpr float kCardSpacing = 14.0f;
 constexpr float kStripHeight = 200.0f;
 constexpr int kLevelPips = 5;
 /// The older card shop has twelve weapons and the armour.
@@ -380,10 +379,11 @@ void BuildShopScreens(MenuBuild& build) {
       .onClick.Add(shop, &ShopManagerNew::PreviousWeapon);
   AddIconButton(strip, "Next", RightStrip(56).Inset(0, 50), "chevron_right")
       .onClick.Add(shop, &ShopManagerNew::NextWeapon);
-  const ScrollList list = AddScrollRow(strip, "Cards", Fill().Inset(68, 0, 68, 0), kCardSpacing);
+  // The shop spaces the cards for the screen's shape.
+  const ScrollList list = AddScrollRow(strip, "Cards", Fill().Inset(68, 0, 68, 0), 0.0f);
   list.content.Require<LineLayout>().padding = Padding::All(8);
   shop.ScrollContent = list.content;
-  shop.cardPitch = kCardSize.x + kCardSpacing;
+  shop.cardWidth = kCardSize.x;
   shop.ScrollItem = WeaponCard();
   shop.GScrollItem = SmallCard();
 
