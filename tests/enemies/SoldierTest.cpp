@@ -76,6 +76,30 @@ TEST_F(SoldierTest, ABurstIsFiveShotsLongerThanItsSettingAndDamageNeverHeals) {
   EXPECT_EQ(gun.DamageAt(5.0f, 0.0f), 1.0f);
 }
 
+TEST_F(SoldierTest, TheMagazineIsFilledAtTheStartAndShotsLeaveItFullButAnEmptyOneNeverFires) {
+  OpenArena();
+  EnemyAI& soldier = Spawn(kRifleman, {0, 0, 10});
+  EnemyAI& unloaded = Spawn(kRifleman, {0, 0, -10});
+  auto& gun = soldier.object().Require<NPCAttack>();
+  auto& empty = unloaded.object().Require<NPCAttack>();
+  soldier.attackRange = unloaded.attackRange = 1.0f;
+  gun.accuracy = empty.accuracy = 1000.0f;
+  EXPECT_EQ(gun.bulletsPerClip, 50);
+  empty.bulletsPerClip = 0;
+  Step(2);
+  EXPECT_EQ(gun.GetBulletsLeft(), 50);
+  EXPECT_EQ(empty.GetBulletsLeft(), 0);
+
+  gun.Fire();
+  StepFor(3.0f);
+  EXPECT_GT(Harm(), 0.0f);
+  EXPECT_EQ(gun.GetBulletsLeft(), 50);
+  const float harm = Harm();
+  empty.Fire();
+  StepFor(3.0f);
+  EXPECT_EQ(Harm(), harm);
+}
+
 TEST_F(SoldierTest, PatrolsBackAndForthAndStandsWatchWhenTheRouteIsGone) {
   std::vector<Handle<AutoWayPoint>> route;
   OpenArena([&](Object&) { route = BuildRoute(1, {{50, 0, 40}, {50, 0, 48}, {58, 0, 48}}); });

@@ -49,6 +49,7 @@ void NPCAttack::Update() {
 }
 
 void NPCAttack::Fire() {
+  if (bulletsLeft_ == 0) return;
   if (coolingDown() || !soldier_ || !soldier_->target || !shootPointObject) return;
   FireOneShot();
   shootStartTime_ = time::Now();
