@@ -133,6 +133,61 @@ TEST_F(MenuRewardsTest, TheLadderPaysAVideoWatchedToItsEndAndMovesOn) {
   EXPECT_EQ(prefs::GetInt(keys::kGrenades), grenades);
 }
 
+TEST(RewardsEnumTest, TheLadderNumbersItsRewardsAndNamesEachUpgradeLevel) {
+  const std::vector<std::pair<int, std::string_view>> members{{-1, "None"},
+                                                              {0, "Medals"},
+                                                              {1, "M1911S"},
+                                                              {4, "M1911SUpgrade3"},
+                                                              {5, "Sniper"},
+                                                              {9, "M4_3"},
+                                                              {13, "Shotgun"},
+                                                              {17, "AK47"},
+                                                              {21, "Sniper_1"},
+                                                              {23, "Sniper_1Upgrade2"},
+                                                              {25, "M4"},
+                                                              {29, "Shotgun_1"},
+                                                              {33, "AK47_2"},
+                                                              {37, "Sniper_2"},
+                                                              {40, "Sniper_2Upgrade3"},
+                                                              {41, "Gernade"},
+                                                              {42, "Armor"}};
+  for (const auto& [number, name] : members) {
+    EXPECT_EQ(NameOf(static_cast<RewardsEnum>(number)), name) << number;
+  }
+  EXPECT_EQ(RewardFor(AllGuns::Sniper_1, 2), RewardsEnum::Sniper_1Upgrade2);
+  EXPECT_FALSE(RewardFor(AllGuns::M1911)) << "not a gift of the ladder";
+  EXPECT_FALSE(RewardFor(AllGuns::M4, 4));
+}
+
+TEST_F(MenuRewardsTest, TheLaddersStepsAreItsRewardsAndAnUpgradeRaisesOnlyItsOwnWeapon) {
+  Start();
+  OpenLadder();
+  auto& steps = ladder().RewardRefills[0].rewardButtonDetails;
+  std::vector<int> numbers;
+  for (const RewardButtonDetails& step : steps)
+    numbers.push_back(static_cast<int>(step.RewardType));
+  EXPECT_EQ(numbers, (std::vector<int>{0, 41, 42, 1, 2}));
+
+  steps[0] = {"Upgrade", 1, {}, RewardsEnum::Sniper_1Upgrade2};
+  steps[1] = {"M4", 1, {}, RewardsEnum::M4};
+  std::vector<int> levels;
+  for (int gun = 0; gun < kGunCount; ++gun) {
+    levels.push_back(prefs::GetInt(keys::WeaponLevel(NameOf(static_cast<AllGuns>(gun)))));
+  }
+  ASSERT_TRUE(hand.Tap("Step1/Watch"));
+  Watch();
+  for (int gun = 0; gun < kGunCount; ++gun) {
+    const auto weapon = static_cast<AllGuns>(gun);
+    EXPECT_EQ(prefs::GetInt(keys::WeaponLevel(NameOf(weapon))),
+              levels[gun] + (weapon == AllGuns::Sniper_1 ? 1 : 0))
+        << NameOf(weapon);
+  }
+  ASSERT_TRUE(hand.Tap("Step2/Watch"));
+  Watch();
+  EXPECT_EQ(prefs::GetInt(keys::WeaponPurchased("M4")), 1);
+  EXPECT_EQ(prefs::GetInt(keys::WeaponPurchased("M4_3")), 0);
+}
+
 TEST_F(MenuRewardsTest, WithNoVideoTheLadderStopsWaitingAndGrantsNothing) {
   Start(false);
   OpenLadder();

@@ -298,7 +298,8 @@ class Translations : public MenuTest {
       for (const auto& list : *lists) {
         for (const auto& step : list.rewardButtonDetails) {
           // A weapon is called by its name, as in the shop.
-          if (step.RewardType.kind != LadderReward::Kind::Weapon) {
+          const std::optional<WeaponReward> weapon = WeaponOf(step.RewardType);
+          if (!weapon || weapon->upgrade > 0) {
             terms.emplace(step.HeadingText, "rewards");
           }
         }

@@ -30,19 +30,18 @@ bool OrderedListsDone() {
 
 void AddTo(std::string_view key, int amount) { prefs::SetInt(key, prefs::GetInt(key) + amount); }
 
-void Pay(LadderReward reward, int amount) {
-  switch (reward.kind) {
-    case LadderReward::Kind::Medals:
-      return GameStatisticsManager::instance->IncrementMedals(amount);
-    case LadderReward::Kind::Gernade:
-      return AddTo(keys::kGrenades, amount);
-    case LadderReward::Kind::Armor:
-      return AddTo(keys::kHasArmor, amount);
-    case LadderReward::Kind::Weapon:
-      return prefs::SetInt(keys::WeaponPurchased(NameOf(reward.weapon)), 1);
-    case LadderReward::Kind::WeaponUpgrade:
-      return AddTo(keys::WeaponLevel(NameOf(reward.weapon)), amount);
+void Pay(RewardsEnum reward, int amount) {
+  if (reward == RewardsEnum::Medals) {
+    return GameStatisticsManager::instance->IncrementMedals(amount);
   }
+  if (reward == RewardsEnum::Gernade) return AddTo(keys::kGrenades, amount);
+  if (reward == RewardsEnum::Armor) return AddTo(keys::kHasArmor, amount);
+  const std::optional<WeaponReward> weapon = WeaponOf(reward);
+  if (!weapon) return;
+  const std::string name = NameOf(weapon->weapon);
+  // Every upgrade level raises the weapon's stored level by the step's amount.
+  if (weapon->upgrade == 0) return prefs::SetInt(keys::WeaponPurchased(name), 1);
+  AddTo(keys::WeaponLevel(name), amount);
 }
 
 }  // namespace

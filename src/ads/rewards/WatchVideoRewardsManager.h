@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "ads/rewards/RewardsEnum.h"
 #include "engine/ui/graphics/Sprite.h"
 #include "foundation/Common.h"
-#include "foundation/state/Enumerations.h"
 
 namespace engine {
 class Button;
@@ -15,20 +15,12 @@ class Text;
 
 namespace game {
 
-/// What one step of the ladder gives.
-struct LadderReward {
-  enum class Kind { Medals, Gernade, Armor, Weapon, WeaponUpgrade };
-
-  Kind kind = Kind::Medals;
-  AllGuns weapon = AllGuns::Unarmed;  ///< For the last two kinds.
-};
-
 /// One step of a list.
 struct RewardButtonDetails {
   std::string HeadingText;  ///< A term.
   int Amount = 0;
   Sprite Logo;
-  LadderReward RewardType;
+  RewardsEnum RewardType = RewardsEnum::None;
 };
 
 /// A screen that pays for watching videos: five steps to a list, and one list after another.

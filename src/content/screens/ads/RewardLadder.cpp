@@ -7,26 +7,27 @@ namespace {
 
 using namespace kit;
 using Ladder = WatchVideoRewardsManager;
-using Kind = LadderReward::Kind;
 
-RewardButtonDetails Medals(int count) { return {"Medals", count, "UI/Medal", {Kind::Medals}}; }
-RewardButtonDetails Armor(int count) { return {"Armor", count, "UI/Hud/Armor", {Kind::Armor}}; }
+RewardButtonDetails Medals(int count) { return {"Medals", count, "UI/Medal", RewardsEnum::Medals}; }
+RewardButtonDetails Armor(int count) {
+  return {"Armor", count, "UI/Hud/Armor", RewardsEnum::Armor};
+}
 
 RewardButtonDetails Grenades(int count) {
-  return {"Grenades", count, "UI/Hud/Grenade", {Kind::Gernade}};
+  return {"Grenades", count, "UI/Hud/Grenade", RewardsEnum::Gernade};
 }
 
 Sprite PictureOf(AllGuns gun) { return fmt::format("WeaponsTrim/{}", NumberOf(gun)); }
 
-/// A gift weapon starts below its first level, so its upgrade always follows it.
+/// A gift weapon starts below its first level, so its first upgrade always follows it.
 Ladder::RewardRefillData ListEndingIn(AllGuns gun, int medals) {
   const std::string name = WeaponProperties::GetInstance().GetWeaponName(NameOf(gun));
   return {name,
           {Medals(medals),
            Grenades(2),
            Armor(1),
-           {name, 1, PictureOf(gun), {Kind::Weapon, gun}},
-           {"Upgrade", 1, PictureOf(gun), {Kind::WeaponUpgrade, gun}}}};
+           {name, 1, PictureOf(gun), RewardFor(gun).value()},
+           {"Upgrade", 1, PictureOf(gun), RewardFor(gun, 1).value()}}};
 }
 
 Ladder::RewardButtonData AddStep(Object& row, Ladder& ladder, int index) {
