@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <tuple>
 
+#include "enemies/soldiers/EnemyAI.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
 #include "engine/services/GamesServices.h"
 #include "engine/storage/Prefs.h"
@@ -247,6 +249,34 @@ void Mission(Session& session, Album& album) {
   album.Shot("mission-failed");
 }
 
+/// A bomber holding his ground in front of the player, inside the range at which the HUD warns of
+/// him, seen 2 s and 4 s after he came that near. Every bomber of the mission holds his ground, so
+/// that none starts his last run and the range sign stays the one on show.
+void BomberInRange(Session& session, Album& album) {
+  constexpr int kBombers = NumberOf(AllMissions::k_CompoundDay_Bombers);
+  constexpr float kAhead = 12.0f;       ///< Metres; the HUD warns from 17.
+  constexpr float kToTheRight = 24.0f;  ///< Degrees.
+  BeginMission(session, album, kBombers);
+  EnemyAI* near = nullptr;
+  for (EnemyAI* soldier : scene::FindAll<EnemyAI>()) {
+    if (!soldier->isSuicideBomber) continue;
+    soldier->isStaticEnemy = true;
+    if (!near) near = soldier;
+  }
+  if (!near) throw std::runtime_error("the bombers' mission has no bomber");
+  const Object& view = *GameController::instance->playerupper;
+  // Off to the right, clear of the fountain straight ahead.
+  const Vec3 ahead = Euler({0.0f, kToTheRight, 0.0f}) * Normalized(Flat(view.forward()));
+  const Vec3 above = GameController::instance->player1->position() + ahead * kAhead + kUp * 5.0f;
+  const std::optional<RayHit> ground = physics::Raycast(above, kDown, 20.0f);
+  near->object().SetPosition(ground ? ground->point : above - kUp * 5.9f);
+  near->object().SetRotation(LookRotation(-ahead));
+  album.Settle(2.0f - kSettleSeconds);
+  album.Shot("mission-bomber-2s");
+  album.Settle(2.0f - kSettleSeconds);
+  album.Shot("mission-bomber-4s");
+}
+
 /// The older screens, which no live screen leads to: the template menu and the swipe shop in
 /// scenes of their own, and the older card shop, whose panel nothing in play opens.
 void OlderScreens(Session& session, Album& album) {
@@ -259,6 +289,7 @@ void OlderScreens(Session& session, Album& album) {
   album.Shot("older-swipe-shop");
   album.Screen("older-swipe-shop-confirm", {"Shop/ScrollView/Strip/Card0/Controls/Buy"},
                {"ConfirmPurchase/Panel/Buttons/No"});
+  album.Screen("older-swipe-shop-next", {"Shop/Next"}, {});
   session.Open(scenes::kMenu);
   album.Settle(1.0f);
   Object* screen = scene::Find("MenuScreen");
@@ -286,6 +317,7 @@ int SaveScreens(const ScreensOptions& options) {
   Story(session, album);
   Training(session, album);
   Mission(session, album);
+  BomberInRange(session, album);
   OlderScreens(session, album);
   return album.count();
 }
