@@ -1,3 +1,5 @@
+#include <array>
+
 #include "ads/AdsManager_QMX.h"
 #include "ads/offers/AdButton.h"
 #include "ads/offers/AdButtonScheduling.h"
@@ -163,16 +165,15 @@ TEST_F(MenuRewardsTest, TheLaddersStepsAreItsRewardsAndAnUpgradeRaisesOnlyItsOwn
   Start();
   OpenLadder();
   auto& steps = ladder().RewardRefills[0].rewardButtonDetails;
-  std::vector<int> numbers;
-  for (const RewardButtonDetails& step : steps)
-    numbers.push_back(static_cast<int>(step.RewardType));
-  EXPECT_EQ(numbers, (std::vector<int>{0, 41, 42, 1, 2}));
+  std::array<int, WatchVideoRewardsManager::kSteps> numbers{};
+  for (size_t i = 0; i < steps.size(); ++i) numbers[i] = static_cast<int>(steps[i].RewardType);
+  EXPECT_EQ(numbers, (std::array{0, 41, 42, 1, 2}));
 
   steps[0] = {"Upgrade", 1, {}, RewardsEnum::Sniper_1Upgrade2};
   steps[1] = {"M4", 1, {}, RewardsEnum::M4};
-  std::vector<int> levels;
+  std::array<int, kGunCount> levels{};
   for (int gun = 0; gun < kGunCount; ++gun) {
-    levels.push_back(prefs::GetInt(keys::WeaponLevel(NameOf(static_cast<AllGuns>(gun)))));
+    levels[gun] = prefs::GetInt(keys::WeaponLevel(NameOf(static_cast<AllGuns>(gun))));
   }
   ASSERT_TRUE(hand.Tap("Step1/Watch"));
   Watch();
