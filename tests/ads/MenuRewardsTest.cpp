@@ -161,7 +161,7 @@ TEST(RewardsEnumTest, TheLadderNumbersItsRewardsAndNamesEachUpgradeLevel) {
   EXPECT_FALSE(RewardFor(AllGuns::M4, 4));
 }
 
-TEST_F(MenuRewardsTest, TheLaddersStepsAreItsRewardsAndAnUpgradeRaisesOnlyItsOwnWeapon) {
+TEST_F(MenuRewardsTest, TheLaddersStepsAreItsRewardsAnUpgradeRaisesOnlyItsWeaponAndNoneGivesNothing) {
   Start();
   OpenLadder();
   auto& steps = ladder().RewardRefills[0].rewardButtonDetails;
@@ -187,6 +187,13 @@ TEST_F(MenuRewardsTest, TheLaddersStepsAreItsRewardsAndAnUpgradeRaisesOnlyItsOwn
   Watch();
   EXPECT_EQ(prefs::GetInt(keys::WeaponPurchased("M4")), 1);
   EXPECT_EQ(prefs::GetInt(keys::WeaponPurchased("M4_3")), 0);
+
+  steps[2].RewardType = RewardsEnum::None;
+  const int armour = prefs::GetInt(keys::kHasArmor);
+  ASSERT_TRUE(hand.Tap("Step3/Watch"));
+  Watch();
+  EXPECT_EQ(prefs::GetInt("RewardVideosWatched"), 2);
+  EXPECT_EQ(prefs::GetInt(keys::kHasArmor), armour);
 }
 
 TEST_F(MenuRewardsTest, WithNoVideoTheLadderStopsWaitingAndGrantsNothing) {

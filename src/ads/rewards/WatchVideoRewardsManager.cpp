@@ -130,6 +130,8 @@ void WatchVideoRewardsManager::CallToWatchRewardedVideo() {
 void WatchVideoRewardsManager::GiveReward() {
   if (!running() || !started()) return;
   const RewardButtonDetails& step = CurrentSteps()[Watched()];
+  // A step that gives nothing is not passed either.
+  if (step.RewardType == RewardsEnum::None) return;
   LoadingAdGO->SetActive(false);
   RewardGivenLogo->sprite = step.Logo;
   RewardGivenLogo->fit = Image::Fit::Inside;
