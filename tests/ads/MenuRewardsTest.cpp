@@ -161,7 +161,7 @@ TEST(RewardsEnumTest, TheLadderNumbersItsRewardsAndNamesEachUpgradeLevel) {
   EXPECT_FALSE(RewardFor(AllGuns::M4, 4));
 }
 
-TEST_F(MenuRewardsTest, TheLaddersStepsAreItsRewardsAnUpgradeRaisesOnlyItsWeaponAndNoneGivesNothing) {
+TEST_F(MenuRewardsTest, TheLaddersStepsAreItsRewardsAndEachPaysOnlyWhatItNames) {
   Start();
   OpenLadder();
   auto& steps = ladder().RewardRefills[0].rewardButtonDetails;
