@@ -19,6 +19,9 @@
 namespace engine::runtime {
 namespace {
 
+/// Whether the player has been told at this run that a quit would lose what could not be saved.
+bool toldOfUnsavedQuit = false;
+
 /// What comes in from outside: the player's input, web replies, services.
 void TakeEvents() {
   app::Ticked().Raise(Clock::Get().realDelta);
@@ -58,6 +61,7 @@ void Start(const Config& config) {
   prefs::Open(config.dataFolder);
   random::Seed(config.seed);
   app::SetScreenSize(config.screenSize);
+  toldOfUnsavedQuit = false;
 }
 
 void Frame(float seconds, const std::function<void()>& draw) {
@@ -78,6 +82,19 @@ void Frame(float seconds, const std::function<void()>& draw) {
 }
 
 void LoadRequestedScene() { World::LoadRequestedScene(); }
+
+bool ReadyToQuit() {
+  if (prefs::Flush() || toldOfUnsavedQuit || !UnsavedAtQuit().HasSubscribers()) return true;
+  toldOfUnsavedQuit = true;
+  app::CancelQuit();
+  UnsavedAtQuit().Raise();
+  return false;
+}
+
+Event<>& UnsavedAtQuit() {
+  static Event<> event;
+  return event;
+}
 
 void Stop() {
   World::AnnounceQuit();

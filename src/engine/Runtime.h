@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/math/Vector.h"
 
 /// The engine as a program drives it: start, frames, stop. The window, the tests and the playtest
@@ -24,6 +25,13 @@ void Frame(float seconds, const std::function<void()>& draw = {});
 
 /// Carries out a requested scene load without waiting for the end of a frame.
 void LoadRequestedScene();
+
+/// Whether the program may end, once a quit is asked for. It saves; when that fails, the first
+/// time at this run, and the game listens to UnsavedAtQuit, the quit is taken back and the event
+/// raised, so that the player hears of it first. The next quit ends the program, saved or not.
+bool ReadyToQuit();
+/// See ReadyToQuit.
+Event<>& UnsavedAtQuit();
 
 /// Tells the components, takes the world down and saves the preferences.
 void Stop();

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "support/DiskFull.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -80,6 +81,29 @@ TEST_F(PrefsTest, AFlushThatFailsIsMadeUpForByTheNext) {
   });
   EXPECT_EQ(prefs::GetString("first flush"), "failed");
   EXPECT_EQ(prefs::GetInt("cash"), 500);
+}
+
+TEST_F(PrefsTest, SavingThatBeginsToFailCountsOnceUntilASaveWorks) {
+  const int before = prefs::SaveFailures();
+  {
+    const DiskFull full;
+    prefs::SetInt("cash", 100);
+    EXPECT_FALSE(prefs::Flush());
+    prefs::SetInt("cash", 200);
+    EXPECT_FALSE(prefs::Flush());
+    EXPECT_TRUE(prefs::SaveFailing());
+    EXPECT_EQ(prefs::SaveFailures(), before + 1) << "one run of failures";
+  }
+  EXPECT_TRUE(prefs::Flush());
+  EXPECT_FALSE(prefs::SaveFailing());
+  {
+    const DiskFull full;
+    prefs::SetInt("cash", 300);
+    EXPECT_FALSE(prefs::Flush());
+    EXPECT_EQ(prefs::SaveFailures(), before + 2);
+  }
+  prefs::Open(dataFolder());
+  EXPECT_EQ(prefs::GetInt("cash"), 300) << "kept in memory, and saved on closing";
 }
 
 TEST_F(PrefsTest, EachDamagedFileIsKeptAside) {

@@ -57,5 +57,6 @@ Event<bool>& BackgroundChanged() {
 
 void Quit() { quitRequested = true; }
 bool QuitRequested() { return quitRequested; }
+void CancelQuit() { quitRequested = false; }
 
 }  // namespace engine::app

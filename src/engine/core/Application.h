@@ -40,5 +40,7 @@ Event<bool>& BackgroundChanged();
 /// Ends the program after this frame.
 void Quit();
 bool QuitRequested();
+/// Takes back a quit that was asked for, so that the player can first be asked something.
+void CancelQuit();
 
 }  // namespace engine::app

@@ -72,7 +72,7 @@ Window::Window(const Options& options) {
 
 void Window::Run() {
   lastFrame_ = SDL_GetPerformanceCounter();
-  while (!app::QuitRequested() && !interrupted) {
+  while (!interrupted && !(app::QuitRequested() && runtime::ReadyToQuit())) {
     const float seconds = Pace();
     TakeEvents();
     runtime::Frame(seconds, [this] { Draw(); });

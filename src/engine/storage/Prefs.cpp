@@ -11,6 +11,8 @@ Entries entries;
 std::set<std::string, std::less<>> changed;
 std::unique_ptr<Database> database;
 bool failing = false;
+/// Kept across Open and Close, so that a count that was told stays told.
+int failures = 0;
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -75,10 +77,15 @@ bool Flush() {
     changed.clear();
   } else if (!failing) {
     log::Warning("Cannot save the game ({}). Trying again at the next save.", database->error());
+    ++failures;
   }
   failing = !saved;
   return saved;
 }
+
+bool SaveFailing() { return failing; }
+
+int SaveFailures() { return failures; }
 
 void Open(const std::string& folder) {
   Close();

@@ -21,6 +21,11 @@ void DeleteAll();
 /// Saves what has changed in one transaction, cheaply enough to call on every kill. After a
 /// failure the values stay in memory, and the next flush tries again.
 bool Flush();
+/// Whether the latest flush failed, so that some of what is in memory is not on disk.
+bool SaveFailing();
+/// How many times saving has begun to fail in this process: each flush that fails after one that
+/// worked counts once, so that the player can be told of each.
+int SaveFailures();
 
 /// Loads the store in that folder, and keeps other processes out of it until Close. A damaged
 /// file is moved aside. Throws std::runtime_error with one line for the user.

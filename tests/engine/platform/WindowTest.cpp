@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "engine/Runtime.h"
+#include "engine/core/Application.h"
 #include "engine/platform/Context.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/Prefs.h"
+#include "support/DiskFull.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -60,6 +62,38 @@ TEST_F(WindowTest, AnInterruptOrATerminationEndsTheLoopAndSavesTheGame) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "after signal " << signal;
     prefs::Open(dataFolder());
     EXPECT_EQ(prefs::GetInt("signal"), signal);
+  }
+}
+
+TEST_F(WindowTest, AQuitThatCannotSaveWaitsOnceForThePlayerToBeTold) {
+  // The player hears of it, frees the disk or not, and quits again: the exit status counts the
+  // times that they were told.
+  for (const bool freed : {false, true}) {
+    prefs::Close();
+    const pid_t child = fork();
+    if (child == 0) {
+      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      prefs::Open(dataFolder());
+      Window window({});
+      auto full = std::make_unique<DiskFull>();
+      int told = 0;
+      runtime::UnsavedAtQuit().Add([&] {
+        ++told;
+        if (freed) full.reset();
+        app::Quit();
+      });
+      prefs::SetInt("freed", freed ? 1 : 0);
+      app::Quit();
+      window.Run();
+      full.reset();
+      std::_Exit(told);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "freed " << freed;
+    prefs::Open(dataFolder());
+    // Unless the disk was freed, the value would have been lost with the process.
+    EXPECT_EQ(prefs::Has("freed"), freed);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "content/screens/kit/Kit.h"
 #include "content/screens/online/OnlineScreens.h"
 #include "engine/audio/AudioSource.h"
+#include "foundation/saving/SaveNotices.h"
 #include "foundation/startup/Preferences.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 
@@ -19,6 +20,9 @@ constexpr int kFailureCash = 15;
 
 /// Behind the HUD, so that its panels cover a popup that is still counting.
 constexpr int kPopupOrder = -1;
+
+/// In front of every screen and ad, since they tell of what the player would lose.
+constexpr int kSaveNoticesOrder = 2000;
 
 /// Beside the crosshair; the label is returned, and the hidden popup is its parent.
 Text& AddKillPopup(Object& screen, Name name, float height, Term caption, Color color) {
@@ -47,6 +51,43 @@ void AddStatistics(Object& managers) {
   statistics.killPointsObj = statistics.killpointsText->object().parent();
 }
 
+/// Under the title bars, over the game; a tap puts it away.
+void AddFailedSaveBanner(Object& screen, SaveNotices& notices) {
+  Object& banner = AddPanel(screen, "SaveFailed", Top({0, kTitleBarHeight + 12}, {800, 132}),
+                            kPanel.WithAlpha(1.0f));
+  AddColor(banner, "Rule", LeftStrip(6), kDanger);
+  AddIcon(banner, "Icon", Left({30, 0}, {52, 52}), "warning", kDanger);
+  AddLabel(banner, TopStrip(44, 14).Inset(108, 0, 28, 0), "The game could not be saved",
+           kHeading.Left().Tinted(kDanger));
+  AddLabel(banner, Fill().Inset(108, 62, 28, 14),
+           "Free some space on the disk: your progress is kept while the game runs, and saved as "
+           "soon as there is room",
+           kSmall.Left().Tinted(kPaper));
+  MakeButton(banner).onClick.Add(notices, &SaveNotices::CloseBanner);
+  notices.failedBanner = SlideIn(banner, {0, 40}).SetActive(false);
+}
+
+void AddUnsavedQuitDialog(Object& screen, SaveNotices& notices) {
+  const Dialog dialog = AddDialog(screen, "UnsavedQuit", "The game could not be saved", {760, 340});
+  AddLabel(dialog.body, Fill(),
+           "If you quit now, what you did since the last save is lost; free some space on the "
+           "disk, then try again",
+           kBody.Left().Top());
+  AddButton(dialog.buttons, "Quit", Sized(240, 68), "Quit")
+      .onClick.Add(notices, &SaveNotices::QuitUnsaved);
+  AddPrimaryButton(dialog.buttons, "TryAgain", Sized(240, 68), "Try again")
+      .onClick.Add(notices, &SaveNotices::SaveAndQuit);
+  notices.quitDialog = dialog.root.SetActive(false);
+}
+
+void AddSaveNotices(Object& managers) {
+  auto& notices = managers.Add<SaveNotices>();
+  Object& screen = managers.AddChild("SaveNotices");
+  screen.Add<Canvas>(kSaveNoticesOrder).worksWhileHeld = true;
+  AddFailedSaveBanner(screen, notices);
+  AddUnsavedQuitDialog(screen, notices);
+}
+
 }  // namespace
 
 Prefab ManagersPrefab() {
@@ -54,6 +95,7 @@ Prefab ManagersPrefab() {
             managers.KeepAcrossScenes();
             AddStatistics(managers);
             managers.Add<Preferences>();
+            AddSaveNotices(managers);
           }};
 }
 

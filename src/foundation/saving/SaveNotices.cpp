@@ -1,0 +1,54 @@
+#include "foundation/saving/SaveNotices.h"
+
+#include <utility>
+
+#include "engine/Runtime.h"
+#include "engine/core/Application.h"
+#include "engine/storage/Prefs.h"
+
+namespace game {
+
+void SaveNotices::Awake() {
+  instance = this;
+  // Saving that fails already is told at the first frame.
+  toldFailures_ = prefs::SaveFailures() - (prefs::SaveFailing() ? 1 : 0);
+  runtime::UnsavedAtQuit().Add(*this, &SaveNotices::TellOfUnsavedQuit);
+}
+
+void SaveNotices::OnDestroy() {
+  if (std::exchange(holding_, false)) app::Release();
+}
+
+void SaveNotices::Update() {
+  if (prefs::SaveFailures() == toldFailures_) return;
+  toldFailures_ = prefs::SaveFailures();
+  if (!failedBanner) return;
+  // Shown again, so that its entrance plays again.
+  failedBanner->SetActive(false);
+  failedBanner->SetActive(true);
+  Cancel(&SaveNotices::CloseBanner);
+  AfterReal(bannerSeconds, &SaveNotices::CloseBanner);
+}
+
+void SaveNotices::CloseBanner() {
+  Cancel(&SaveNotices::CloseBanner);
+  if (failedBanner) failedBanner->SetActive(false);
+}
+
+void SaveNotices::TellOfUnsavedQuit() {
+  if (!quitDialog) return app::Quit();
+  CloseBanner();
+  // The game stands still behind the question.
+  if (!std::exchange(holding_, true)) app::Hold();
+  quitDialog->SetActive(true);
+}
+
+void SaveNotices::SaveAndQuit() {
+  if (prefs::Flush()) return app::Quit();
+  quitDialog->SetActive(false);
+  quitDialog->SetActive(true);
+}
+
+void SaveNotices::QuitUnsaved() { app::Quit(); }
+
+}  // namespace game

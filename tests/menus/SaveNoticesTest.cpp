@@ -1,0 +1,110 @@
+#include <memory>
+
+#include "engine/Runtime.h"
+#include "engine/core/Application.h"
+#include "engine/ui/text/Localization.h"
+#include "engine/ui/text/Text.h"
+#include "foundation/saving/SaveNotices.h"
+#include "menus/ShopTest.h"
+#include "support/DiskFull.h"
+
+namespace game {
+namespace {
+
+using enum AllGuns;
+
+constexpr std::string_view kCouldNotSave = "The game could not be saved";
+
+std::string TextOf(std::string_view path) {
+  const Object* found = Hand::Find(path);
+  return found ? found->Require<Text>().text : "(not shown)";
+}
+
+class SaveFailureTest : public ShopTest {
+ protected:
+  /// Buys the shotgun through the shop, for 350.
+  void BuyShotgun() {
+    ASSERT_TRUE(TapCard(Shotgun));
+    ASSERT_TRUE(hand.Tap("Details/Buy"));
+    ASSERT_TRUE(hand.Tap("ConfirmPurchase/Confirm"));
+    Step();
+  }
+
+  ~SaveFailureTest() override { app::CancelQuit(); }
+};
+
+TEST_F(SaveFailureTest, APurchaseThatCannotBeSavedIsToldInThePlayersLanguageAndSavedLater) {
+  SkipFirstRun(1000, 0);
+  localization::SetLanguage("German");
+  OpenMenu();
+  {
+    const DiskFull full;
+    BuyShotgun();
+    ASSERT_TRUE(Shown("SaveNotices/SaveFailed"));
+    EXPECT_EQ(TextOf(fmt::format("SaveFailed/{}", kCouldNotSave)),
+              "Das Spiel konnte nicht gespeichert werden");
+    EXPECT_TRUE(Owns(Shotgun)) << "what was bought stays in the game";
+    ASSERT_TRUE(hand.Tap("SaveNotices/SaveFailed"));
+    EXPECT_FALSE(Shown("SaveNotices/SaveFailed"));
+    // Still failing: the player has heard of it.
+    ASSERT_TRUE(hand.Tap("Details/Primary"));
+    Step();
+    EXPECT_FALSE(Shown("SaveNotices/SaveFailed"));
+  }
+  // The next save, whatever makes it, takes all that waited.
+  EXPECT_TRUE(prefs::Flush());
+  prefs::Open(dataFolder());
+  EXPECT_TRUE(Owns(Shotgun));
+  EXPECT_EQ(Cash(), 650);
+
+  // A save that fails again, after one that worked, is told again, and the notice goes by itself.
+  {
+    const DiskFull full;
+    prefs::SetInt(keys::kTotalCash, 600);
+    prefs::Flush();
+    Step();
+    EXPECT_TRUE(Shown("SaveNotices/SaveFailed"));
+    StepFor(SaveNotices::instance->bannerSeconds + 0.5f);
+    EXPECT_FALSE(Shown("SaveNotices/SaveFailed"));
+  }
+}
+
+TEST_F(SaveFailureTest, AQuitThatCannotSaveAsksAndTryingAgainQuitsOnceItSaves) {
+  SkipFirstRun();
+  OpenMenu(false);
+  auto full = std::make_unique<DiskFull>();
+  prefs::SetInt("unsaved", 1);
+  app::Quit();
+  EXPECT_FALSE(runtime::ReadyToQuit());
+  EXPECT_FALSE(app::QuitRequested());
+  Step();
+  ASSERT_TRUE(Shown("SaveNotices/UnsavedQuit"));
+  EXPECT_TRUE(app::Held()) << "the game waits behind the question";
+
+  ASSERT_TRUE(hand.Tap("UnsavedQuit/TryAgain"));
+  EXPECT_FALSE(app::QuitRequested()) << "the disk is still full";
+  EXPECT_TRUE(Shown("SaveNotices/UnsavedQuit"));
+
+  full.reset();
+  ASSERT_TRUE(hand.Tap("UnsavedQuit/TryAgain"));
+  EXPECT_TRUE(app::QuitRequested());
+  EXPECT_TRUE(runtime::ReadyToQuit());
+  prefs::Open(dataFolder());
+  EXPECT_TRUE(prefs::Has("unsaved"));
+}
+
+TEST_F(SaveFailureTest, AQuitThatStillCannotSaveEndsWhenThePlayerSaysSo) {
+  SkipFirstRun();
+  OpenMenu(false);
+  const DiskFull full;
+  prefs::SetInt("unsaved", 1);
+  app::Quit();
+  EXPECT_FALSE(runtime::ReadyToQuit());
+  Step();
+  ASSERT_TRUE(hand.Tap("UnsavedQuit/Quit"));
+  EXPECT_TRUE(app::QuitRequested());
+  EXPECT_TRUE(runtime::ReadyToQuit()) << "told once, the next quit goes through";
+}
+
+}  // namespace
+}  // namespace game
