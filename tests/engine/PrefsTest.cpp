@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/core/Application.h"
 #include "engine/storage/Files.h"
@@ -106,17 +107,22 @@ TEST_F(PrefsTest, SavingThatBeginsToFailCountsOnceUntilASaveWorks) {
   EXPECT_EQ(prefs::GetInt("cash"), 300) << "kept in memory, and saved on closing";
 }
 
-TEST_F(PrefsTest, EachDamagedFileIsKeptAside) {
+TEST_F(PrefsTest, EachDamagedFileIsKeptAsideAndItsPlaceToldOnce) {
   for (const std::string number : {"1", "2"}) {
     prefs::Close();
     const std::string rubbish(5000, number[0]);
     files::Write(files::InDataFolder("prefs.db"), rubbish);
     prefs::Open(dataFolder());
-    EXPECT_EQ(files::Read(files::InDataFolder("prefs.db.damaged" + number)), rubbish);
+    const std::string aside = files::InDataFolder("prefs.db.damaged" + number);
+    EXPECT_EQ(files::Read(aside), rubbish);
+    EXPECT_EQ(prefs::TakeDamagedCopy(), std::filesystem::absolute(aside).lexically_normal());
+    EXPECT_EQ(prefs::TakeDamagedCopy(), "");
   }
   EXPECT_TRUE(Logged("damaged"));
   prefs::SetInt("cash", 1);
   EXPECT_TRUE(prefs::Flush());
+  prefs::Open(dataFolder());
+  EXPECT_EQ(prefs::TakeDamagedCopy(), "") << "a whole store tells of nothing";
 }
 
 TEST_F(PrefsTest, AnEmptyFolderNameIsRefusedRatherThanTakenForTheTop) {

@@ -1,10 +1,13 @@
+#include <filesystem>
 #include <memory>
 
 #include "engine/Runtime.h"
 #include "engine/core/Application.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/text/Localization.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/saving/SaveNotices.h"
+#include "menus/MenuTest.h"
 #include "menus/ShopTest.h"
 #include "support/DiskFull.h"
 
@@ -104,6 +107,46 @@ TEST_F(SaveFailureTest, AQuitThatStillCannotSaveEndsWhenThePlayerSaysSo) {
   ASSERT_TRUE(hand.Tap("UnsavedQuit/Quit"));
   EXPECT_TRUE(app::QuitRequested());
   EXPECT_TRUE(runtime::ReadyToQuit()) << "told once, the next quit goes through";
+}
+
+class DamagedSaveTest : public MenuTest {
+ protected:
+  void DamageTheStore() {
+    prefs::Close();
+    files::Write(files::InDataFolder("prefs.db"), std::string(5000, 'x'));
+    prefs::Open(dataFolder());
+    playtest::SkipFirstRun();
+  }
+};
+
+TEST_F(DamagedSaveTest, ADamagedSaveIsToldOnceInTheChosenLanguageWithWhereItIsKept) {
+  DamageTheStore();
+  OpenMenu();
+  ASSERT_TRUE(Shown(hub().languageSelectionParent)) << "a new game begins";
+  EXPECT_FALSE(Hand::Find("DamagedSave")) << "not before the player has a language";
+
+  ASSERT_TRUE(hand.Tap("LanguageChooser/Arabic"));
+  ASSERT_TRUE(Hand::Find("DamagedSave"));
+  EXPECT_EQ(TextOf("DamagedSave/Title"), Localized("Your saved game was damaged"));
+  EXPECT_NE(TextOf("DamagedSave/Title"), "Your saved game was damaged");
+  const std::filesystem::path kept = files::InDataFolder("prefs.db.damaged1");
+  EXPECT_EQ(TextOf("DamagedSave/Path"), std::filesystem::absolute(kept).lexically_normal());
+  EXPECT_TRUE(files::Exists(kept));
+  ASSERT_TRUE(hand.Tap("DamagedSave/OK"));
+  EXPECT_FALSE(Hand::Find("DamagedSave"));
+
+  OpenMenu();
+  EXPECT_FALSE(Hand::Find("DamagedSave")) << "once";
+  prefs::Open(dataFolder());
+  OpenMenu();
+  EXPECT_FALSE(Hand::Find("DamagedSave")) << "a second start found the store whole";
+}
+
+TEST_F(DamagedSaveTest, AStartThatNeedsNoLanguageTellsAtOnce) {
+  DamageTheStore();
+  prefs::SetInt("firstTimeLanguage", 1);
+  OpenMenu();
+  EXPECT_TRUE(Hand::Find("DamagedSave"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/storage/Prefs.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/storage/PrefsDatabase.h"
 
@@ -13,6 +15,7 @@ std::unique_ptr<Database> database;
 bool failing = false;
 /// Kept across Open and Close, so that a count that was told stays told.
 int failures = 0;
+std::string damagedCopy;
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -90,7 +93,10 @@ int SaveFailures() { return failures; }
 void Open(const std::string& folder) {
   Close();
   database = std::make_unique<Database>(folder, entries);
+  damagedCopy = database->damagedCopy();
 }
+
+std::string TakeDamagedCopy() { return std::exchange(damagedCopy, {}); }
 
 void Close() {
   Flush();
@@ -98,6 +104,7 @@ void Close() {
   entries.clear();
   changed.clear();
   failing = false;
+  damagedCopy.clear();
 }
 
 }  // namespace engine::prefs

@@ -30,6 +30,8 @@ int SaveFailures();
 /// Loads the store in that folder, and keeps other processes out of it until Close. A damaged
 /// file is moved aside. Throws std::runtime_error with one line for the user.
 void Open(const std::string& folder);
+/// The full path where Open kept a damaged file, the first time that it is asked for; else empty.
+std::string TakeDamagedCopy();
 /// Flushes, and forgets every value.
 void Close();
 

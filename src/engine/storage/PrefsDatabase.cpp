@@ -179,6 +179,8 @@ void Database::MoveAside() {
                                          path_, error.message()));
   }
   fs::rename(path_ + "-wal", aside + "-wal", error);
+  const fs::path whole = fs::absolute(aside, error);
+  damagedCopy_ = error ? aside : whole.lexically_normal().string();
   log::Warning("The saved game was damaged. It is kept as {}, and a new one begins.", aside);
 }
 

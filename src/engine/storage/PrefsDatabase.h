@@ -25,6 +25,8 @@ class Database {
   bool Save(const Entries& entries, const std::set<std::string, std::less<>>& changed);
   /// Why the latest Save failed.
   const std::string& error() const { return error_; }
+  /// The full path of the damaged file that opening moved aside, if it did.
+  const std::string& damagedCopy() const { return damagedCopy_; }
 
  private:
   class FolderLock;
@@ -38,6 +40,7 @@ class Database {
   std::unique_ptr<FolderLock> lock_;
   std::string path_;
   std::string error_;
+  std::string damagedCopy_;
   sqlite3* connection_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/core/Application.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/text/Text.h"
 
 namespace game {
 
@@ -30,9 +31,26 @@ void SaveNotices::Update() {
   AfterReal(bannerSeconds, &SaveNotices::CloseBanner);
 }
 
+void SaveNotices::TellOfDamagedSave() {
+  if (SaveNotices* notices = instance.get()) {
+    if (const std::string path = prefs::TakeDamagedCopy(); !path.empty()) {
+      notices->ShowDamagedNotice(path);
+    }
+  }
+}
+
+void SaveNotices::ShowDamagedNotice(const std::string& path) {
+  if (damagedPath) damagedPath->text = path;
+  if (damagedDialog) damagedDialog->SetActive(true);
+}
+
 void SaveNotices::CloseBanner() {
   Cancel(&SaveNotices::CloseBanner);
   if (failedBanner) failedBanner->SetActive(false);
+}
+
+void SaveNotices::CloseDamagedNotice() {
+  if (damagedDialog) damagedDialog->SetActive(false);
 }
 
 void SaveNotices::TellOfUnsavedQuit() {

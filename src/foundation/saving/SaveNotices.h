@@ -2,19 +2,30 @@
 
 #include "foundation/Common.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
-/// Tells the player, in their language, when the game cannot be saved. It lives on the managers
-/// object, above all else.
+/// Tells the player, in their language, when the game cannot be saved, and when the start found
+/// the saved game damaged and began a new one. It lives on the managers object, above all else.
 class SaveNotices final : public Component {
  public:
   static inline Handle<SaveNotices> instance;
 
-  Handle<Object> failedBanner;  ///< Shown for a while each time saving begins to fail.
-  Handle<Object> quitDialog;    ///< Holds a quit that would lose what could not be saved.
-  float bannerSeconds = 8.0f;   ///< Real seconds.
+  Handle<Object> failedBanner;   ///< Shown for a while each time saving begins to fail.
+  Handle<Object> quitDialog;     ///< Holds a quit that would lose what could not be saved.
+  Handle<Object> damagedDialog;  ///< Says that the old save was damaged, and where it is kept.
+  Handle<Text> damagedPath;      ///< Where the damaged save is kept, as it stands.
+  float bannerSeconds = 8.0f;    ///< Real seconds.
+
+  /// Shows the damaged-save notice when this start found the save damaged, and only once. The
+  /// menu calls it when the player's language is known.
+  static void TellOfDamagedSave();
 
   void CloseBanner();
+  void CloseDamagedNotice();
   /// The quit dialog's buttons: the first quits once the game is saved, and else shows the dialog
   /// again; the second quits without saving.
   void SaveAndQuit();
@@ -25,6 +36,7 @@ class SaveNotices final : public Component {
   void Update() override;
   void OnDestroy() override;
   void TellOfUnsavedQuit();
+  void ShowDamagedNotice(const std::string& path);
 
   int toldFailures_ = 0;
   bool holding_ = false;

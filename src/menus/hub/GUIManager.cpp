@@ -13,6 +13,7 @@
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/SoundSettings.h"
+#include "foundation/saving/SaveNotices.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 #include "foundation/tables/MissionDetails.h"
 #include "menus/achievements/AchievementsManager.h"
@@ -32,6 +33,8 @@ void GUIManager::Start() {
   const bool chooseLanguage = prefs::GetInt(hub::kFirstTimeLanguage) == 0;
   SetShown(languageSelectionParent, chooseLanguage);
   SetShown(languageSelectionBlocker, chooseLanguage);
+  // Told in the player's language, so after the first start's choice.
+  if (!chooseLanguage) SaveNotices::TellOfDamagedSave();
   hub::HideBanner();
   if (appOpenOnMenuReturn) {
     if (AdsManager_QMX* ads = AdsManager_QMX::_instance.get()) ads->ShowAppOpenAdOnSplash();

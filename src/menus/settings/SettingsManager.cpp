@@ -7,6 +7,7 @@
 #include "engine/ui/text/Localization.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/saving/SaveNotices.h"
 #include "menus/hub/GUIManager.h"
 #include "menus/hub/HubPanels.h"
 #include "menus/legacy/TemplateMenu.h"
@@ -118,6 +119,7 @@ void SettingsManager::selectLanguage(const Handle<Text>& language) {
       Show(menu->languageSelectionParent, false);
       Show(menu->languageSelectionBlocker, false);
     }
+    SaveNotices::TellOfDamagedSave();
   }
   prefs::SetInt(hub::kFirstTimeLanguage, 1);
 }

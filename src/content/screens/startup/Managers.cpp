@@ -80,12 +80,27 @@ void AddUnsavedQuitDialog(Object& screen, SaveNotices& notices) {
   notices.quitDialog = dialog.root.SetActive(false);
 }
 
+void AddDamagedSaveDialog(Object& screen, SaveNotices& notices) {
+  const Dialog dialog = AddDialog(screen, "DamagedSave", "Your saved game was damaged", {820, 390});
+  AddLabel(
+      dialog.body, TopStrip(84),
+      "A new game has begun; the damaged save is not deleted but kept here:", kBody.Left().Top());
+  Object& well = AddShape(dialog.body, "Well", TopStrip(72, 96), Shape::Round, kSunken).object();
+  // A path reads from left to right in every language.
+  notices.damagedPath =
+      AddText(well, "Path", Fill().Inset(18, 8), "", kSmall.Left().Tinted(kPaper));
+  AddPrimaryButton(dialog.buttons, "OK", Sized(240, 68), "OK")
+      .onClick.Add(notices, &SaveNotices::CloseDamagedNotice);
+  notices.damagedDialog = dialog.root.SetActive(false);
+}
+
 void AddSaveNotices(Object& managers) {
   auto& notices = managers.Add<SaveNotices>();
   Object& screen = managers.AddChild("SaveNotices");
   screen.Add<Canvas>(kSaveNoticesOrder).worksWhileHeld = true;
   AddFailedSaveBanner(screen, notices);
   AddUnsavedQuitDialog(screen, notices);
+  AddDamagedSaveDialog(screen, notices);
 }
 
 }  // namespace
