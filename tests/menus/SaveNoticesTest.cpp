@@ -24,6 +24,9 @@ std::string TextOf(std::string_view path) {
 }
 
 class SaveFailureTest : public ShopTest {
+ public:
+  ~SaveFailureTest() override { app::CancelQuit(); }
+
  protected:
   /// Buys the shotgun through the shop, for 350.
   void BuyShotgun() {
@@ -32,8 +35,6 @@ class SaveFailureTest : public ShopTest {
     ASSERT_TRUE(hand.Tap("ConfirmPurchase/Confirm"));
     Step();
   }
-
-  ~SaveFailureTest() override { app::CancelQuit(); }
 };
 
 TEST_F(SaveFailureTest, APurchaseThatCannotBeSavedIsToldInThePlayersLanguageAndSavedLater) {
