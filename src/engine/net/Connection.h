@@ -6,10 +6,11 @@
 
 namespace engine::http {
 
-/// One request on the wire. All connections share a libcurl multi handle.
+/// One request on the wire, with the redirects that it may take. All connections share a libcurl
+/// multi handle.
 class Connection {
  public:
-  explicit Connection(const Request& request);
+  explicit Connection(Request request);
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -23,12 +24,19 @@ class Connection {
 
  private:
   static std::size_t Receive(char* bytes, std::size_t size, std::size_t count, void* self);
+  /// Puts the request on the wire; false when it cannot be sent at all.
+  bool Start();
   bool AddHeaders(const Fields& headers);
+  /// After a reply: takes the redirect that it asks for, if it may be taken.
+  void Settle(CURLcode result);
   void Finish(CURLcode result);
+  /// With an error text, or without one for a reply.
+  void End(std::string error = {});
 
+  Request request_;
   CURL* handle_ = nullptr;
   curl_slist* headers_ = nullptr;
-  std::size_t largestReply_;
+  int redirects_ = 0;
   Response response_;
   bool finished_ = false;
 };

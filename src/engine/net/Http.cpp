@@ -70,6 +70,24 @@ Request PostForm(std::string url, const Fields& form, Fields headers) {
               "application/x-www-form-urlencoded");
 }
 
+std::string Quote(std::string_view body) {
+  std::string quoted;
+  for (const char c : body.substr(0, kQuotedReply)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      quoted += "\\\\";
+    } else if (c == '\n') {
+      quoted += "\\n";
+    } else if (byte < ' ' || byte > '~') {
+      quoted += fmt::format("\\x{:02x}", byte);
+    } else {
+      quoted += c;
+    }
+  }
+  if (body.size() > kQuotedReply) quoted += fmt::format("... ({} bytes)", body.size());
+  return quoted;
+}
+
 void Send(Request request, std::function<void(const Response&)> done) {
   Begin(std::move(request), std::move(done));
 }

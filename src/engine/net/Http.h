@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,7 +11,15 @@
 
 /// Web requests that never block a frame. A reply arrives at the start of a later frame, never
 /// inside the call; also at time scale 0 and across scene loads. Certificates are checked.
+/// A redirect to the same scheme, host and port is followed as it is; one to another server goes
+/// without the request's headers and body, and one from https to http fails.
 namespace engine::http {
+
+/// Bytes. Well above the largest reply that the game takes, a mission's content bundle, whose
+/// biggest place alone is some 5 MB; a longer reply fails without being kept.
+inline constexpr std::size_t kLargestReply = std::size_t{64} << 20;
+/// Characters of a reply's body that a console line quotes.
+inline constexpr std::size_t kQuotedReply = 300;
 
 /// Names and values, in order.
 using Fields = std::vector<std::pair<std::string, std::string>>;
@@ -20,7 +29,7 @@ struct Request {
   Fields headers;
   std::string method = "GET";
   std::string body;
-  std::size_t largestReply = 256 << 20;  ///< Bytes; a longer reply fails.
+  std::size_t largestReply = kLargestReply;  ///< Bytes; a longer reply fails.
 };
 
 Request Get(std::string url, Fields headers = {});
@@ -35,6 +44,10 @@ struct Response {
 
   bool ok() const { return error.empty(); }
 };
+
+/// The start of a reply's body for the console: at most kQuotedReply characters, anything but
+/// printable ASCII escaped, and the length when it is cut.
+std::string Quote(std::string_view body);
 
 /// Sends and forgets: the callback comes whatever has happened to the caller.
 void Send(Request request, std::function<void(const Response&)> done);
@@ -71,5 +84,7 @@ void Shutdown();
 
 /// Answers requests in place of the network, for tests. Replies still come in a later frame.
 void SetResponder(std::function<Response(const Request&)> answer);
+/// Trusts the certificates of this PEM file in place of the system's, for tests. Empty undoes it.
+void TrustOnly(std::string certificates);
 
 }  // namespace engine::http
