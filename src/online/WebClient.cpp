@@ -15,7 +15,7 @@ Routine WebClient::Exchange(Call call, RequestId id) {
   answering_ = id;
   if (response.ok()) {
     call.complete.Raise(response.body);
-    if (!call.successLine.empty()) log::Info("{}{}", call.successLine, response.body);
+    if (!call.successLine.empty()) log::Info("{}{}", call.successLine, http::Quote(response.body));
   } else {
     if (!call.failureLine.empty()) log::Warning("{}{}", call.failureLine, response.error);
     call.failed.Raise(response.error);

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "content/screens/startup/Managers.h"
+#include "engine/core/Strings.h"
 #include "engine/net/Encoding.h"
 #include "engine/platform/Device.h"
 #include "engine/storage/Json.h"
@@ -294,6 +295,47 @@ TEST_F(WireTest, AFailedBookingStepIsLoggedWithoutItsAddressOrToken) {
   EXPECT_TRUE(Logged("GetHoldSeatsForTickets Error" + failures[0]));
   EXPECT_FALSE(Logged(kToken));
   EXPECT_FALSE(Logged("127.0.0.1"));
+}
+
+TEST_F(WireTest, ATournamentRequestSentToAnotherServerCarriesNoneOfItsCredentials) {
+  Recorder elsewhere(Recorder::Reply(200, R"({"tournamentList":[]})"));
+  recorder.Answer(
+      fmt::format("HTTP/1.1 302 Found\r\nLocation: {}/taken\r\nContent-Length: 0\r\n"
+                  "Connection: close\r\n\r\n",
+                  elsewhere.address()));
+  bool answered = false;
+  TournamentServices::getTournamentsComplete.Add([&](const std::string&) { answered = true; });
+  Capture([] { TournamentServices::Instance().GetTournaments(); });
+  ASSERT_TRUE(Until([&] { return answered; }));
+  ASSERT_EQ(elsewhere.requests().size(), 1u);
+  const Sent taken = Split(elsewhere.requests()[0]);
+  EXPECT_EQ(taken.line, "GET /taken HTTP/1.1");
+  for (const char* header : {"X-WSSE", "Authorization", "X-RequestHeader", "x-hw-user-id"}) {
+    EXPECT_EQ(taken.Header(header), "(none)") << header;
+  }
+  EXPECT_FALSE(strings::Contains(elsewhere.requests()[0], kUser));
+  EXPECT_FALSE(strings::Contains(elsewhere.requests()[0], kClient));
+}
+
+TEST_F(WireTest, TheConsoleQuotesOnlyTheStartOfAReplyEscaped) {
+  std::string deep(900000, '[');
+  deep += "\x01\x02 binary end";
+  recorder.Answer(Recorder::Reply(200, deep));
+  bool answered = false;
+  TournamentServices::getTournamentsComplete.Add([&](const std::string&) { answered = true; });
+  Capture([] { TournamentServices::Instance().GetTournaments(); });
+  ASSERT_TRUE(Until([&] { return answered; }));
+  const std::string start(http::kQuotedReply, '[');
+  EXPECT_TRUE(Logged("GetAllTournaments RESPONCE = " + start + "... (" +
+                     std::to_string(deep.size()) + " bytes)"));
+  EXPECT_FALSE(Logged(start + "["));
+  EXPECT_FALSE(Logged("binary end"));
+
+  recorder.Answer(Recorder::Reply(200, "\x89PNG\r\n\x1a\n\\"));
+  answered = false;
+  Capture([] { TournamentServices::Instance().GetTournaments(); });
+  ASSERT_TRUE(Until([&] { return answered; }));
+  EXPECT_TRUE(Logged(R"(GetAllTournaments RESPONCE = \x89PNG\x0d\n\x1a\n\\)"));
 }
 
 }  // namespace

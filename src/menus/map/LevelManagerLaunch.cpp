@@ -240,7 +240,7 @@ Routine LevelManager::TestEnableMissions() {
     log::Info("Error{}", reply.error);
     co_return;
   }
-  log::Info("Success Get Scores = {}", reply.body);
+  log::Info("Success Get Scores = {}", http::Quote(reply.body));
   const std::optional<Value> body = json::Parse(reply.body);
   const bool enabled = body && body->IsDictionary() && (*body)["check"].AsBool() == true;
   if (enabled) {

@@ -34,7 +34,7 @@ Routine PushStatsWebService::Push() {
   co_await transfer.Finished();
   const http::Response& response = transfer.response();
   if (response.ok()) {
-    log::Info("Success Push Stats = {}", identity::MaskNames(response.body));
+    log::Info("Success Push Stats = {}", http::Quote(identity::MaskNames(response.body)));
   } else {
     log::Info("Error = {}", response.error);
   }

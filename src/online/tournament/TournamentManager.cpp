@@ -85,7 +85,7 @@ void TournamentManager::CheckTournamentsAndShowButton() {
 }
 
 void TournamentManager::OnGetTournamentsComplete(std::string response) {
-  log::Info("OnGetTournamentsComplete RESPONCE (GUIManager) = {}", response);
+  log::Info("OnGetTournamentsComplete RESPONCE (GUIManager) = {}", http::Quote(response));
   const std::optional<TournamentList> reply = TournamentList::Parse(response);
   if (!reply) return;
   if (reply->crossPromotionEnabled && GUIManager::instance) {

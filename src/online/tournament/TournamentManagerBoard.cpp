@@ -73,7 +73,7 @@ bool TournamentManager::Claimed(std::string_view board) const {
 
 void TournamentManager::OnGetScoresComplete(std::string response) {
   if (!WebClient::Answering(boardRequest_)) return;
-  log::Info("RESPONCE (GUIManager) = {}", response);
+  log::Info("RESPONCE (GUIManager) = {}", http::Quote(response));
   const std::optional<Ranking> ranking = Ranking::Parse(response, flag);
   if (!ranking) return ShowBoardError();
   if (!ranking->hasBoard) return CloseTournamentLeaderBoard();
@@ -132,7 +132,7 @@ void TournamentManager::CheckForPrize(std::string_view board) {
 
 void TournamentManager::OnGetScoresDummyComplete(std::string response) {
   if (!WebClient::Answering(prizeCheck_)) return;
-  log::Info("RESPONCE (GUIManager) = {}", response);
+  log::Info("RESPONCE (GUIManager) = {}", http::Quote(response));
   const std::optional<Ranking> ranking = Ranking::Parse(response, flagDummy);
   if (!ranking) return ShowBoardError();
   if (!ranking->hasBoard) return CloseTournamentLeaderBoard();
