@@ -136,6 +136,45 @@ TEST_F(BookingFlowTest, AHoldThatOutlivesAReturnToTheSeatsGoesNoFurther) {
   EXPECT_TRUE(Hand::CanTap("SeatPage/Proceed"));
 }
 
+TEST_F(BookingFlowTest, AFilmOrCitiesThatCannotBeHadShowAConnectionErrorAndNoEmptyChoice) {
+  const std::string film = Recorder::Reply(200, R"({"movieId":"492"})");
+  const std::string error = "Connection Error|";
+  OpenMenu();
+  for (const auto& [handshake, cities] : std::vector<std::pair<std::string, std::string>>{
+           {Recorder::Reply(500, R"({"movieId":"492"})"), ""},
+           {Recorder::Reply(200, "not json"), ""},
+           {"", ""},
+           {film, Recorder::Reply(503, R"({"1":"Harbour"})")},
+           {film, Recorder::Reply(200, "\x89PNG\r\n")},
+           {film, Recorder::Reply(200, "[]")},
+           {film, Recorder::Reply(200, "{}")}}) {
+    Recorder api(cities);
+    api.Answer(0, handshake);
+    settings::Set("booking.apiAddress", api.address());
+    TicketsManager::instance->OpenTicketsMenu();
+    EXPECT_FALSE(strings::Contains(ShownTexts("ShowPage"), error));
+    const std::size_t asked = cities.empty() ? 1 : 2;
+    ASSERT_TRUE(Until([&] { return api.requests().size() == asked; })) << handshake << cities;
+    StepFor(0.3f);
+    // A service that answers it has no city leaves "None" alone, without an error.
+    const bool answered = cities == Recorder::Reply(200, "{}");
+    EXPECT_EQ(strings::Contains(ShownTexts("ShowPage"), error), !answered) << handshake << cities;
+    EXPECT_EQ(Choice("City").options().size(), 1u);
+    TicketsManager::instance->CloseTicketsMenu();
+  }
+  settings::Set("booking.apiAddress",
+                "http://127.0.0.1:" + std::to_string(Recorder::RefusingPort()));
+  TicketsManager::instance->OpenTicketsMenu();
+  EXPECT_TRUE(Until([&] { return strings::Contains(ShownTexts("ShowPage"), error); }));
+  // Opened again with the service back, the page asks again and offers its cities.
+  TicketsManager::instance->CloseTicketsMenu();
+  settings::Set("booking.apiAddress", server.address());
+  TicketsManager::instance->OpenTicketsMenu();
+  EXPECT_FALSE(strings::Contains(ShownTexts("ShowPage"), error));
+  EXPECT_TRUE(Until([] { return Choice("City").options().size() > 1; }));
+  EXPECT_FALSE(strings::Contains(ShownTexts("ShowPage"), error));
+}
+
 TEST_F(BookingFlowTest, AnOrderReplyWithoutAWholeOrderIdIsAConnectionError) {
   for (const std::string& order :
        {Recorder::Reply(200, R"({"orderId":"12"})"), Recorder::Reply(200, R"({"orderId":1.5})"),

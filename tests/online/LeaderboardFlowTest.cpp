@@ -73,28 +73,50 @@ TEST_F(LeaderboardFlowTest, EachModeAndStatisticShowsItsRankingWithTheOwnRow) {
   EXPECT_TRUE(Logged(R"("flag":"longestShotDistance")"));
 }
 
-TEST_F(LeaderboardFlowTest, AFailedOrUnreadableFetchTakesTheLoadingViewAwayAndShowsNoRows) {
+TEST_F(LeaderboardFlowTest, AFailedOrUnreadableFetchShowsAConnectionErrorAndAnEmptyBoardSaysSo) {
   OpenMenu();
+  const auto board = [](std::string_view data) {
+    return Recorder::Reply(200, fmt::format(R"({{"returnData":{}}})", data));
+  };
   const std::string large(2 << 20, ' ');
-  for (const std::string& reply :
-       {Recorder::Reply(500, "{}"), std::string(), Recorder::Reply(200, ""),
-        Recorder::Reply(200, "not json"), Recorder::Reply(200, R"({"returnData":{}})"),
-        Recorder::Reply(200, R"({"returnData":{"user":{"points":5,"userName":"x","rank":1}}})"),
-        Recorder::Reply(200, R"({"returnData":{"userRankings":[{"points":1,"rank":"one"}]}})"),
-        Recorder::Reply(200, "{\"returnData\":" + large + "{}}"),
-        std::string("HTTP/1.1 200 OK\r\nContent-Length: 900\r\n\r\n{\"returnData\":{")}) {
+  const std::string empty = "No rankings to show|";
+  const std::string failed = "Connection Error|cloud_off|";
+  for (const auto& [reply, shown] : std::vector<std::pair<std::string, std::string>>{
+           {Recorder::Reply(500, R"({"returnData":{}})"), failed},
+           {std::string(), failed},
+           {Recorder::Reply(200, ""), failed},
+           {Recorder::Reply(200, "not json"), failed},
+           {Recorder::Reply(200, "\x89PNG\r\n\x1a\n"), failed},
+           {Recorder::Reply(200, "[]"), failed},
+           {board(R"({"user":{"points":5,"userName":"x","rank":1}})"), failed},
+           {board(R"({"userRankings":[{"points":1,"rank":"one"}]})"), failed},
+           {board(large + "{}"), failed},
+           {"HTTP/1.1 200 OK\r\nContent-Length: 900\r\n\r\n{\"returnData\":{", failed},
+           {board("{}"), empty},
+           {board(R"({"userRankings":[]})"), empty}}) {
     Recorder bad(reply);
     settings::Set("leaderboard.port", std::to_string(bad.port()));
     hub().LeaderBoardButton();
     ASSERT_TRUE(Until([&] { return !bad.requests().empty(); }));
     EXPECT_TRUE(Until([] { return !Hand::Find("Leaderboard/Loading"); })) << reply.substr(0, 60);
-    EXPECT_FALSE(Hand::Find("Leaderboard/OwnRow"));
-    // The tabs work again.
+    StepFor(0.2f);
+    EXPECT_EQ(ShownTexts("Leaderboard/Board/Error"), shown == failed ? failed : "(hidden)")
+        << reply.substr(0, 60);
+    // Nothing covers the words beneath the board then.
+    EXPECT_TRUE(strings::Contains(ShownTexts("Leaderboard/Board"), empty));
+    EXPECT_FALSE(GetLeaderboardWebService::instance->list.scrollview->object().activeSelf());
+    EXPECT_EQ(Rows(), 0);
+    // The tabs work again, and the next fetch hides the error until its own reply.
     EXPECT_TRUE(Hand::CanTap("Leaderboard/Accuracy"));
   }
   settings::Set("leaderboard.port", std::to_string(Recorder::RefusingPort()));
   hub().LeaderBoardButton();
-  EXPECT_TRUE(Until([] { return !Hand::Find("Leaderboard/Loading"); }));
+  EXPECT_TRUE(Until([] { return Hand::Find("Leaderboard/Board/Error") != nullptr; }));
+  settings::Set("leaderboard.port", server.Settings().at("leaderboard.port"));
+  ASSERT_TRUE(hand.Tap("Leaderboard/Total Kills"));
+  EXPECT_FALSE(Hand::Find("Leaderboard/Board/Error"));
+  ASSERT_TRUE(Until([] { return Hand::Find("Leaderboard/OwnRow") != nullptr; }));
+  EXPECT_FALSE(Hand::Find("Leaderboard/Board/Error"));
 }
 
 TEST_F(LeaderboardFlowTest, ASlowReplyForTheOtherModeFillsNothing) {

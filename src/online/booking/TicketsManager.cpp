@@ -38,10 +38,12 @@ void TicketsManager::Listen(Event<std::string>& complete, Event<std::string>& fa
 void TicketsManager::Awake() {
   using Api = TicketsApi;
   instance = this;
+  // Without the film or its cities the page says so, or an empty "None" would look like the
+  // service's answer.
   Listen(Api::onHandShakeComplete, Api::onHandShakeFailed, citiesRequest_,
-         &Self::HandleOnHandShakeComplete, nullptr);
+         &Self::HandleOnHandShakeComplete, &Self::ShowError);
   Listen(Api::getCityComplete, Api::getCityFailed, citiesRequest_, &Self::OnGetCitiesComplete,
-         nullptr);
+         &Self::ShowError);
   Listen(Api::getMoviesComplete, Api::getMoviesFailed, showsRequest_, &Self::OnGetMoviesComplete,
          &Self::ShowError);
   Listen(Api::getSeatsComplete, Api::getSeatsFailed, seatsRequest_, &Self::OnGetSeatsComplete,
@@ -89,14 +91,16 @@ void TicketsManager::CheckSeatsButtonCondition() {
 
 void TicketsManager::HandleOnHandShakeComplete(const std::string& response) {
   const Value reply = json::Parse(response).value_or(Value());
-  if (!reply.IsDictionary() || reply["movieId"].Text() == kNoFilm) return;
+  if (!reply.IsDictionary()) return ShowError();
+  if (reply["movieId"].Text() == kNoFilm) return;
   TicketsApi::Api().movieId = reply["movieId"].Text();
   citiesRequest_ = TicketsApi::Api().GetCity();
 }
 
 void TicketsManager::OnGetCitiesComplete(const std::string& response) {
-  cityList.clear();
   const Value reply = json::Parse(response).value_or(Value());
+  if (!reply.IsDictionary()) return ShowError();
+  cityList.clear();
   for (const Value::Member& city : reply.members())
     cityList.push_back({city.key, city.value.Text()});
   Offer(*cityDropDown, cityList, &BookingInterface::City::name);

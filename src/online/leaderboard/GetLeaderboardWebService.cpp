@@ -79,6 +79,7 @@ void GetLeaderboardWebService::FetchScores() {
   list.scrollview->object().SetActive(false);
   userEntry->object().SetActive(false);
   loadingScreen->SetActive(true);
+  errorScreen->SetActive(false);
   allScores.clear();
   // A slow reply for the other mode must not fill this board.
   Stop(&GetLeaderboardWebService::GetScores);
@@ -100,14 +101,25 @@ Routine GetLeaderboardWebService::GetScores() {
   const http::Response& response = transfer.response();
   if (!response.ok()) {
     log::Info("Error{}", response.error);
-  } else {
-    log::Info("Success Get Scores = {}", identity::MaskNames(response.body));
-    if (ReadReply(json::Parse(response.body).value_or(Value())["returnData"])) {
-      After(BoardList::kFillDelay, &GetLeaderboardWebService::PopulateScrollView);
-      co_return;
-    }
+    ShowError();
+    co_return;
   }
+  log::Info("Success Get Scores = {}", http::Quote(identity::MaskNames(response.body)));
+  const Value reply = json::Parse(response.body).value_or(Value());
+  const Value& data = reply["returnData"];
+  if (data.IsDictionary() && data.members().empty()) {
+    // The server has nothing for this board; the words beneath it say so.
+    loadingScreen->SetActive(false);
+  } else if (data.IsDictionary() && ReadReply(data)) {
+    After(BoardList::kFillDelay, &GetLeaderboardWebService::PopulateScrollView);
+  } else {
+    ShowError();
+  }
+}
+
+void GetLeaderboardWebService::ShowError() {
   loadingScreen->SetActive(false);
+  errorScreen->SetActive(true);
 }
 
 bool GetLeaderboardWebService::Readable(const Value& entry) const {
@@ -176,7 +188,8 @@ void GetLeaderboardWebService::SortArrayList() {
 }
 
 void GetLeaderboardWebService::PopulateScrollView() {
-  list.scrollview->object().SetActive(true);
+  // An empty board leaves in sight the words that say there is nothing to show.
+  list.scrollview->object().SetActive(!allScores.empty());
   userEntry->object().SetActive(true);
   loadingScreen->SetActive(false);
 

@@ -38,6 +38,8 @@ class GetLeaderboardWebService final : public Component {
   Handle<Object> LegendarySelected;
   Handle<Object> Legendary;
   Handle<Object> loadingScreen;
+  /// Shown in place of the board when the server could not be asked or its reply not read.
+  Handle<Object> errorScreen;
   Handle<Object> fBGamePlayPanel;
   std::array<Handle<Object>, kTabs.size()> tabButtonHighlight;
   Handle<Text> title;
@@ -55,8 +57,9 @@ class GetLeaderboardWebService final : public Component {
   void ChooseMode(bool heroic);
   void ShowTab();
   Routine GetScores();
-  /// False when the reply has no board to show.
+  /// False when the reply is not a board.
   bool ReadReply(const Value& data);
+  void ShowError();
   std::string OwnName(const std::string& sent);
   bool Readable(const Value& entry) const;
   std::string FormatValue(const Value& entry) const;

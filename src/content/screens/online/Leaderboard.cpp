@@ -62,7 +62,7 @@ LeaderboardScreen AddLeaderboard(Object& parent) {
   board.title = AddText(header, "Title", Fill().Inset(6, 0, 340, 0), "", kHeading.Left());
   AddModes(header, board);
 
-  // The rows cover this; it is what stays when the server does not answer.
+  // The rows cover this; it is what stays when the server has no rankings for the board.
   const Place rows = Fill().Inset(16, 78, 16, 84);
   AddLabel(panel, rows, "No rankings to show", kHeading.Tinted(kMuted));
   AddBoardList(panel, rows, board.list,
@@ -74,6 +74,8 @@ LeaderboardScreen AddLeaderboard(Object& parent) {
   DressRow(own, *board.userEntry, kSteel);
   board.loadingScreen = AddLoadingView(AddBox(panel, "Middle", rows), "Loading");
   board.loadingScreen->Add<Image>(Sprite(), kPanel.WithAlpha(1.0f));
+  board.errorScreen = AddNotice(panel, "Error", "Connection Error", "cloud_off");
+  Put(*board.errorScreen, rows);
 
   board.fBGamePlayPanel = AddFriendsPanel(screen);
   return {screen.SetActive(false), back};
