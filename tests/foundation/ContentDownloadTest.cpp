@@ -1,9 +1,12 @@
+#include <httplib.h>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include "engine/storage/Bundle.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/Settings.h"
 #include "foundation/GameState.h"
 #include "foundation/download/AssetBundleDownloader.h"
@@ -129,6 +132,41 @@ TEST_F(ContentDownloadTest, AFailedDownloadStoresNothingAndClearsTheMission) {
   EXPECT_FALSE(scene::Find("scene"));
   EXPECT_FALSE(files::Exists(Stored(true)));
   EXPECT_TRUE(Logged("WWW load has an error"));
+}
+
+TEST_F(ContentDownloadTest, ADownloadSentOnToAFileHostArrivesAndTakesNoTokenThere) {
+  // The service answers with the bundle's place on a file host: another server.
+  httplib::Server service;
+  httplib::Server host;
+  std::vector<std::string> fetched;
+  std::mutex mutex;
+  const int hostPort = host.bind_to_any_port("127.0.0.1");
+  service.Post("/download", [&](const httplib::Request& in, httplib::Response& out) {
+    const std::string file = json::Parse(in.body).value_or(Value())["fileName"].Text();
+    out.set_redirect(fmt::format("http://127.0.0.1:{}/{}", hostPort, file), 302);
+  });
+  host.Get(".*", [&](const httplib::Request& in, httplib::Response& out) {
+    const std::lock_guard lock(mutex);
+    fetched.push_back(fmt::format("{} {} {}|{}", in.method, in.path,
+                                  in.get_header_value("Content-Type"), in.body));
+    out.set_content(localServices::MakeZip({{"Scenes/GamePlay4.scene", "GamePlay4"}}),
+                    "application/zip");
+  });
+  for (httplib::Server* server : {&service, &host}) server->set_keep_alive_max_count(1);
+  const int servicePort = service.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { service.listen_after_bind(); });
+  std::thread hosting([&] { host.listen_after_bind(); });
+
+  screen->baseUrl = fmt::format("http://127.0.0.1:{}/download", servicePort);
+  screen->DownloadScene("GamePlay4");
+  EXPECT_TRUE(WaitFor([] { return files::Exists(Stored(false)); }));
+  service.stop();
+  host.stop();
+  serving.join();
+  hosting.join();
+  EXPECT_TRUE(files::Exists(Stored(true)));
+  EXPECT_EQ(fetched, (std::vector<std::string>{"GET /Android/gameplay4scene.rivet3d |",
+                                               "GET /Android/gameplay4resources.rivet3d |"}));
 }
 
 TEST_F(ContentDownloadTest, ABundleThatCannotBeStoredFailsTheDownload) {
