@@ -84,7 +84,7 @@ void TournamentManager::CheckTournamentsAndShowButton() {
   Services::Instance().GetTournaments();
 }
 
-void TournamentManager::OnGetTournamentsComplete(std::string response) {
+void TournamentManager::OnGetTournamentsComplete(const std::string& response) {
   log::Info("OnGetTournamentsComplete RESPONCE (GUIManager) = {}", http::Quote(response));
   const std::optional<TournamentList> reply = TournamentList::Parse(response);
   if (!reply) return;

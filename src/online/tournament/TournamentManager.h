@@ -97,7 +97,7 @@ class TournamentManager final : public Component {
   void OnDisable() override;
 
   static std::string Key(std::string_view prefix, std::string_view id, std::string_view board = {});
-  void OnGetTournamentsComplete(std::string response);
+  void OnGetTournamentsComplete(const std::string& response);
   void ShowListed(const Tournament& tournament);
   void ShowJoinedLast(bool hasUpcoming);
   void ShowStoredTexts();
@@ -108,14 +108,14 @@ class TournamentManager final : public Component {
   void OnPushScoresComplete();
   void OnPushScoresFailed();
 
-  void OnGetScoresComplete(std::string response);
+  void OnGetScoresComplete(const std::string& response);
   void OnGetScoresFailed();
   void ShowBoardError();
   void PopulateScrollView();
   bool Wins(int rank) const;
   bool Claimed(std::string_view board) const;
   void CheckForPrize(std::string_view board);
-  void OnGetScoresDummyComplete(std::string response);
+  void OnGetScoresDummyComplete(const std::string& response);
   void OnGetScoresDummyFailed();
   void SetNotification(std::string_view board, bool shown);
   void ShowFormView(const Handle<Object>& view);

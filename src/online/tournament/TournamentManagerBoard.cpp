@@ -71,7 +71,7 @@ bool TournamentManager::Claimed(std::string_view board) const {
   return prefs::GetInt(Key(rewardClaimedFor, tID, board)) != 0;
 }
 
-void TournamentManager::OnGetScoresComplete(std::string response) {
+void TournamentManager::OnGetScoresComplete(const std::string& response) {
   if (!WebClient::Answering(boardRequest_)) return;
   log::Info("RESPONCE (GUIManager) = {}", http::Quote(response));
   const std::optional<Ranking> ranking = Ranking::Parse(response, flag);
@@ -130,7 +130,7 @@ void TournamentManager::CheckForPrize(std::string_view board) {
       GetNumberOfPeopleToShowInLeaderboard(), std::string(board));
 }
 
-void TournamentManager::OnGetScoresDummyComplete(std::string response) {
+void TournamentManager::OnGetScoresDummyComplete(const std::string& response) {
   if (!WebClient::Answering(prizeCheck_)) return;
   log::Info("RESPONCE (GUIManager) = {}", http::Quote(response));
   const std::optional<Ranking> ranking = Ranking::Parse(response, flagDummy);
