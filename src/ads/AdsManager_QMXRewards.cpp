@@ -11,6 +11,7 @@
 #include "foundation/PrefKeys.h"
 #include "foundation/Tags.h"
 #include "foundation/statistics/GameStatisticsManager.h"
+#include "foundation/statistics/PlayerAction.h"
 #include "foundation/tables/MissionDetails.h"
 #include "menus/bonus/DailyBonusManager.h"
 #include "menus/hub/GUIManager.h"
@@ -132,6 +133,9 @@ bool AdsManager_QMX::SetRewardProperties(AdRewardType incentive, int amountToAdd
 
 void AdsManager_QMX::Set_Reward() {
   log::Info("Setting Reward!!!");
+  // A video watched is paid, and whatever the reward moves on (a day of the calendar, a step of
+  // the ladder) is moved, in one save.
+  const PlayerAction action;
   onRewardEarned.Raise(lastIncentive);
   GameState& state = GameState::GetInstance();
   GUIManagerInGame* hud = GUIManagerInGame::instance.get();

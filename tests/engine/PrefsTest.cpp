@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/core/Application.h"
 #include "engine/storage/Files.h"
@@ -65,6 +66,87 @@ TEST_F(PrefsTest, AKilledProcessKeepsWhatWasFlushedOrSentToTheBackground) {
   EXPECT_TRUE(prefs::Has("flushed"));
   EXPECT_TRUE(prefs::Has("background"));
   EXPECT_FALSE(prefs::Has("unsaved"));
+}
+
+TEST_F(PrefsTest, ABatchSavesItsFlushesAtItsEndInOneCommit) {
+  RunAndKill([] {
+    const prefs::Batch action;
+    prefs::SetInt("price", 1);
+    prefs::Flush();
+    {
+      const prefs::Batch inner;
+      prefs::SetInt("goods", 1);
+      prefs::Flush();
+    }
+    raise(SIGKILL);
+  });
+  // Killed before the outermost batch ended: none of it was saved.
+  EXPECT_FALSE(prefs::Has("price"));
+  EXPECT_FALSE(prefs::Has("goods"));
+
+  int commits = 0;
+  prefs::OnWrite([&commits] { ++commits; });
+  {
+    const prefs::Batch action;
+    prefs::SetInt("price", 1);
+    EXPECT_TRUE(prefs::Flush());
+    prefs::SetInt("goods", 1);
+    prefs::Flush();
+    EXPECT_EQ(commits, 0);
+  }
+  // Two rows and one commit.
+  EXPECT_EQ(commits, 3);
+  prefs::Open(dataFolder());
+  EXPECT_EQ(prefs::GetInt("price"), 1);
+  EXPECT_EQ(prefs::GetInt("goods"), 1);
+}
+
+TEST_F(PrefsTest, AnExceptionInABatchTakesBackItsValuesAndSavesNoneOfThem) {
+  prefs::SetInt("cash", 100);
+  prefs::SetString("gone", "kept");
+  prefs::Flush();
+  prefs::SetInt("before", 1);
+  try {
+    const prefs::Batch action;
+    prefs::SetInt("cash", 50);
+    prefs::SetInt("new", 1);
+    prefs::Delete("gone");
+    prefs::Flush();
+    {
+      const prefs::Batch inner;
+      prefs::SetInt("cash", 20);
+      prefs::DeleteAll();
+    }
+    throw std::runtime_error("followed an empty handle");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(prefs::GetInt("cash"), 100);
+  EXPECT_FALSE(prefs::Has("new"));
+  EXPECT_EQ(prefs::GetString("gone"), "kept");
+  EXPECT_EQ(prefs::GetInt("before"), 1);
+  prefs::Flush();
+  prefs::Open(dataFolder());
+  EXPECT_EQ(prefs::GetInt("cash"), 100);
+  EXPECT_EQ(prefs::GetInt("before"), 1);
+  EXPECT_FALSE(prefs::Has("new"));
+}
+
+TEST_F(PrefsTest, ABatchOpenAcrossACloseEndsThere) {
+  {
+    const prefs::Batch action;
+    prefs::SetInt("cash", 1);
+    prefs::Flush();
+    prefs::Open(dataFolder());
+    EXPECT_EQ(prefs::GetInt("cash"), 1);
+    // The new store holds back nothing.
+    int commits = 0;
+    prefs::OnWrite([&commits] { ++commits; });
+    prefs::SetInt("cash", 2);
+    prefs::Flush();
+    EXPECT_GT(commits, 0);
+  }
+  prefs::Open(dataFolder());
+  EXPECT_EQ(prefs::GetInt("cash"), 2);
 }
 
 TEST_F(PrefsTest, AFlushThatFailsIsMadeUpForByTheNext) {

@@ -9,6 +9,7 @@
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/statistics/GameStatisticsManager.h"
+#include "foundation/statistics/PlayerAction.h"
 #include "foundation/tables/MissionDetails.h"
 #include "missions/GUIManagerInGame.h"
 #include "missions/GameController.h"
@@ -58,6 +59,22 @@ TEST_F(StatisticsTest, OnlyTheFirstRunGrantsAnything) {
   EXPECT_EQ(stats().totalCash, -20);
   EXPECT_EQ(stats().totalMedals, 9);
   EXPECT_EQ(prefs::GetInt(keys::kGrenades), 0);
+}
+
+// A purchase whose goods cannot be granted keeps the price, on disk and in the purse.
+TEST_F(StatisticsTest, AnActionLeftByAnExceptionKeepsNothingOfItAnywhere) {
+  try {
+    const PlayerAction purchase;
+    stats().IncrementCash(-300);
+    throw std::runtime_error("followed an empty handle");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(stats().totalCash, 350);
+  EXPECT_EQ(prefs::GetInt(keys::kTotalCash), 350);
+  // A later save brings none of it back.
+  stats().SaveStats();
+  prefs::Open(dataFolder());
+  EXPECT_EQ(prefs::GetInt(keys::kTotalCash), 350);
 }
 
 TEST_F(StatisticsTest, ASuccessPaysWhatTheMissionTableSays) {

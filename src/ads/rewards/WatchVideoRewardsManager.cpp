@@ -7,6 +7,7 @@
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/statistics/GameStatisticsManager.h"
+#include "foundation/statistics/PlayerAction.h"
 
 namespace game {
 namespace {
@@ -129,6 +130,7 @@ void WatchVideoRewardsManager::CallToWatchRewardedVideo() {
 
 void WatchVideoRewardsManager::GiveReward() {
   if (!running() || !started()) return;
+  const PlayerAction action;
   const RewardButtonDetails& step = CurrentSteps()[Watched()];
   // A step that gives nothing is not passed either.
   if (step.RewardType == RewardsEnum::None) return;
@@ -143,7 +145,6 @@ void WatchVideoRewardsManager::GiveReward() {
     RewardHasbeenGivenGO->SetActive(true);
     AdvanceList();
   }
-  // Last, because paying medals saves, and the step must be saved with them.
   Pay(step.RewardType, step.Amount);
   UpdateRewardScreen();
 }

@@ -115,14 +115,17 @@ Database::Database(const std::string& folder, Entries& entries)
 
 Database::~Database() { Disconnect(); }
 
-bool Database::Save(const Entries& entries, const std::set<std::string, std::less<>>& changed) {
+bool Database::Save(const Entries& entries, const std::set<std::string, std::less<>>& changed,
+                    const std::function<void()>& afterWrite) {
   int result = Execute("BEGIN");
   for (const std::string& key : changed) {
     if (result != SQLITE_OK) break;
     const auto found = entries.find(key);
     result = Store(key, found == entries.end() ? nullptr : &found->second);
+    if (result == SQLITE_OK && afterWrite) afterWrite();
   }
   if (result == SQLITE_OK) result = Execute("COMMIT");
+  if (result == SQLITE_OK && afterWrite) afterWrite();
   if (result == SQLITE_OK) return true;
   error_ = sqlite3_errstr(result);
   Execute("ROLLBACK");

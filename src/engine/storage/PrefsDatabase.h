@@ -22,7 +22,9 @@ class Database {
   ~Database();
 
   /// Stores the changed keys, and removes those that `entries` lacks; all of them or none.
-  bool Save(const Entries& entries, const std::set<std::string, std::less<>>& changed);
+  /// `afterWrite`, when set, is called after each row and after the commit.
+  bool Save(const Entries& entries, const std::set<std::string, std::less<>>& changed,
+            const std::function<void()>& afterWrite = {});
   /// Why the latest Save failed.
   const std::string& error() const { return error_; }
   /// The full path of the damaged file that opening moved aside, if it did.

@@ -9,6 +9,7 @@
 #include "foundation/PrefKeys.h"
 #include "foundation/SoundSettings.h"
 #include "foundation/statistics/GameStatisticsManager.h"
+#include "foundation/statistics/PlayerAction.h"
 #include "menus/bonus/DailyBonus.h"
 #include "menus/hub/GUIManager.h"
 
@@ -180,6 +181,8 @@ void DailyBonusManager::ResetDailyBonus() {
 }
 
 void DailyBonusManager::ClaimBonus() {
+  // The day, its date and its reward are saved together, or the day stays to be claimed.
+  const PlayerAction action;
   log::Info("Claimed Bonus for day: {}", day);
   prefs::SetInt(kDailyClaim, day);
   Run(&DailyBonusManager::ShowPopUp, kPopUpDelay, day);
@@ -266,6 +269,7 @@ void DailyBonusManager::WatchAdToClaimDailyReward() {
 
 void DailyBonusManager::ClaimBonusFromAd() {
   if (!std::exchange(secondClaimOffered_, false)) return;
+  const PlayerAction action;
   prefs::SetInt(kDailyClaim, day);
   SetShown(claimAdBtn, false);
   Run(&DailyBonusManager::ShowPopUpExtra, kPopUpExtraDelay, day);

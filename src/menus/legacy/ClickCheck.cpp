@@ -10,6 +10,7 @@
 #include "engine/ui/text/Text.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/statistics/PlayerAction.h"
 #include "menus/hub/GUIManager.h"
 #include "menus/legacy/OlderShopKeys.h"
 #include "menus/shop/ShopKeys.h"
@@ -232,6 +233,7 @@ void ClickCheck::Pay(int price) const { SetMedals(Medals() - price); }
 
 void ClickCheck::Purchase() {
   game::Click();
+  const PlayerAction action;
   if (!selectedWeapon || !selectedWeapon->DescComponent) return;
   const int price = selectedWeapon->DescComponent->Price;
   if (Medals() < price) return;
@@ -255,6 +257,7 @@ void ClickCheck::Purchase() {
 
 void ClickCheck::UpgradeArmor() {
   game::Click();
+  const PlayerAction action;
   if (!selectedWeapon || selectedWeapon->thisGun != GunType::Armor) return;
   Show(StatsPanel, false);
   Show(StatsArmor, true);
@@ -346,6 +349,7 @@ void ClickCheck::EquipPrimarySecondary() {
 
 void ClickCheck::ForceBuySelectedWeapon() {
   game::Click();
+  const PlayerAction action;
   const int card = CardIndex();
   if (card < 0 || card > 10 || selectedWeapon->DescComponent->Purchased) return;
   SetMedals(0);

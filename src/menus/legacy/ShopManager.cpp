@@ -12,6 +12,7 @@
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/statistics/GameStatisticsManager.h"
+#include "foundation/statistics/PlayerAction.h"
 #include "menus/hub/GUIManager.h"
 #include "menus/legacy/OlderShopKeys.h"
 
@@ -236,6 +237,7 @@ void ShopManager::CancelPurchasePopup() {
 }
 
 void ShopManager::ConfirmPurchase() {
+  const PlayerAction action;
   const int card = tmpGunNum;
   CancelPurchasePopup();
   // A stale or repeated confirmation takes no medals that are not there, and the top armour

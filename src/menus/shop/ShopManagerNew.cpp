@@ -7,6 +7,7 @@
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/statistics/GameStatisticsManager.h"
+#include "foundation/statistics/PlayerAction.h"
 #include "menus/shop/ShopKeys.h"
 #include "menus/shop/WeaponScrollItem.h"
 #include "online/analytics/AnalyticsManager.h"
@@ -134,6 +135,9 @@ void ShopManagerNew::ConfirmGrenadeUpgrade() {
 // The transaction.
 
 void ShopManagerNew::Purchase() {
+  // The price, the goods, the new hands and a tutorial step that this purchase ends are saved
+  // together.
+  const PlayerAction action;
   GameStatisticsManager* statistics = GameStatisticsManager::instance.get();
   const int cash = prefs::GetInt(keys::kTotalCash);
   const int medals = prefs::GetInt(keys::kTotalMedals);

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Motion.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/statistics/PlayerAction.h"
 #include "menus/shop/ShopKeys.h"
 #include "menus/shop/ShopManagerNew.h"
 #include "menus/shop/WeaponScrollItem.h"
@@ -71,6 +72,7 @@ void ShopManagerNew::AdvanceAfterPurchase() {
 }
 
 bool ShopManagerNew::TutorialBuyStep() {
+  const PlayerAction action;
   // The step always buys the card that the tutorial chose, whatever else was looked at since.
   upgradingGrenade = false;
   if (!selectedWeaponItem) return false;

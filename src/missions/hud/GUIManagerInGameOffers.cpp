@@ -5,6 +5,7 @@
 #include "engine/ui/text/Text.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/statistics/GameStatisticsManager.h"
+#include "foundation/statistics/PlayerAction.h"
 #include "missions/CurrentMission.h"
 #include "missions/GUIManagerInGame.h"
 #include "player/character/FPSPlayer.h"
@@ -35,6 +36,7 @@ void GUIManagerInGame::TrigGift() {
 }
 
 void GUIManagerInGame::GiftBoxAward() {
+  const PlayerAction action;
   Show(canvas);
   for (const auto& part : {gift1, gift1Ray}) Show(part, boxNumber == 1);
   for (const auto& part : {gift2, gift2Ray}) Show(part, boxNumber == 2);
@@ -103,6 +105,7 @@ void GUIManagerInGame::InjectionWithAds() {
 }
 
 void GUIManagerInGame::InjectionWithMedals() {
+  const PlayerAction action;
   DisableInjection();
   GameStatisticsManager::instance->IncrementMedals(-injectionPrice);
   playerObj->Require<FPSPlayer>().RecoveryKitCalled();

@@ -3,6 +3,7 @@
 #include "engine/ui/text/Text.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/statistics/GameStatisticsManager.h"
+#include "foundation/statistics/PlayerAction.h"
 #include "menus/achievements/AchievementsManager.h"
 #include "menus/rating/RatePopUpScript.h"
 #include "missions/CurrentMission.h"
@@ -72,7 +73,9 @@ void GUIManagerInGame::BeginResult(const Sound& fanfare) {
   PickHint();
 }
 
+// The statistics, the progress, the stars and the cash of a result are saved together.
 void GUIManagerInGame::BookFailure() {
+  const PlayerAction action;
   BeginResult(missionFail);
   After(kInterstitialDelay, &GUIManagerInGame::ShowInterstitial);
   PayReward(random::Range(10, 21));
@@ -84,6 +87,7 @@ void GUIManagerInGame::BookFailure() {
 }
 
 void GUIManagerInGame::BookSuccess() {
+  const PlayerAction action;
   const bool training = MissionIs(AllMissions::k_Tutorial);
   BeginResult(missionPass);
   if (!training) After(3.0f, &GUIManagerInGame::CheckAndShowRatePopup);

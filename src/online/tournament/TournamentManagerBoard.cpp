@@ -6,6 +6,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/statistics/GameStatisticsManager.h"
+#include "foundation/statistics/PlayerAction.h"
 #include "menus/hub/GUIManager.h"
 #include "online/tournament/LeaderBoardEntryTournament.h"
 #include "online/tournament/TournamentManager.h"
@@ -116,7 +117,7 @@ void TournamentManager::PopulateScrollView() {
 void TournamentManager::Claim() {
   if (!AdRewardPopup::instance || Claimed(flag)) return;
   userEntry->claimButton->SetActive(false);
-  // Marked first, so that the save of the medals holds the mark too.
+  const PlayerAction action;
   prefs::SetInt(Key(rewardClaimedFor, tID, flag), 1);
   GameStatisticsManager::instance->IncrementMedals(rewardValue);
   AdRewardPopup::instance->ShowPopup(AdRewardType::IAP_medals, rewardValue, true);

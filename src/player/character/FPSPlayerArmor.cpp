@@ -5,6 +5,7 @@
 #include "foundation/PrefKeys.h"
 #include "foundation/Tags.h"
 #include "foundation/statistics/GameStatisticsManager.h"
+#include "foundation/statistics/PlayerAction.h"
 #include "foundation/tables/WeaponProperties.h"
 #include "missions/GUIManagerInGame.h"
 #include "player/MissionStatus.h"
@@ -71,6 +72,8 @@ float FPSPlayer::AbsorbWithArmor(float damage) {
 
 void FPSPlayer::EquipArmor() {
   if (isTraining) return;
+  // A kit taken from the stock, or the cash paid, is saved with the armour worn.
+  const PlayerAction action;
   if (ArmorProgress >= ArmorHitPoints) {
     PowerUpNotifier::Notify(tags::kPowerUp, "Armor health full");
   } else if (Kits() > 0) {
