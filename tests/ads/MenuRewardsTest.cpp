@@ -17,6 +17,7 @@
 #include "foundation/PrefKeys.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 #include "support/EngineTest.h"
+#include "support/WholeOrNothing.h"
 
 namespace game {
 namespace {
@@ -69,42 +70,43 @@ class MenuRewardsTest : public EngineTest {
   Handle<Object> ladderScreen;
 };
 
-TEST_F(MenuRewardsTest, ClaimsWithinTheAnimationAddUpAndArePaidOnce) {
+// The claim pays its medals with the claim; the popup only shows them fly, however often its
+// animation starts again.
+TEST_F(MenuRewardsTest, TheClaimAnimationPaysNothingItself) {
   Start();
   const int before = Medals();
   popup().ShowAchievementReward(AdRewardType::IAP_medals, 5);
-  StepFor(0.5f);
-  popup().ShowAchievementReward(AdRewardType::IAP_medals, 20);
-  StepFor(0.6f);
-  EXPECT_EQ(Medals(), before + 25);
-  EXPECT_EQ(StoredMedals(), before + 25);
-  EXPECT_FALSE(popup().claimAnimatorObject->activeSelf());
-
-  // The animation's own state may start it again: that pays nothing more.
-  popup().ShowAchievementReward(AdRewardType::IAP_medals, 3);
+  EXPECT_TRUE(popup().claimAnimatorObject->activeSelf());
   StepFor(0.5f);
   StartMedalFlyAway(popup().claimAnimatorObject->AddChild("Medal"));
   StepFor(2.0f);
-  EXPECT_EQ(Medals(), before + 28);
-}
-
-TEST_F(MenuRewardsTest, AClaimIsPaidWhenTheMenuClosesOrTheGameGoesAway) {
-  Start();
-  const int before = Medals();
-  popup().ShowAchievementReward(AdRewardType::IAP_medals, 4);
-  Step();
+  EXPECT_FALSE(popup().claimAnimatorObject->activeSelf());
   Open([] { kit::AddScreen("Elsewhere"); });
-  EXPECT_EQ(Medals(), before + 4);
-  EXPECT_EQ(StoredMedals(), before + 4);
-
-  Open([] { BuildRewardPopup(); });
-  popup().ShowAchievementReward(AdRewardType::IAP_medals, 6);
   app::SetInBackground(true);
   Step();
-  EXPECT_EQ(StoredMedals(), before + 10);
   app::SetInBackground(false);
-  StepFor(1.5f);
-  EXPECT_EQ(Medals(), before + 10);
+  EXPECT_EQ(Medals(), before);
+  EXPECT_EQ(StoredMedals(), before);
+}
+
+// Killed after each row and each commit of the grant, the store holds the whole reward or none.
+TEST_F(MenuRewardsTest, AVideosRewardIsSavedWholeWithWhatItMovesOn) {
+  Start();
+  OpenLadder();
+  const int medals = StoredMedals();
+  const KillReport step = ExpectWholeOrNothing(dataFolder(), [this] {
+    hand.Tap("Step1/Watch");
+    Watch();
+  });
+  EXPECT_EQ(step.after.at("RewardVideosWatched"), "1");
+  EXPECT_EQ(step.after.at("StatstotalMedals"), std::to_string(medals + 2));
+
+  const KillReport skin = ExpectWholeOrNothing(dataFolder(), [this] {
+    ads().ShowRewardedAd(AdRewardType::AK47, 0);
+    Watch();
+  });
+  EXPECT_EQ(skin.after.at("SkinPurchasedAK47"), "1");
+  EXPECT_EQ(skin.after.at("isCustomSkinnedAK47"), "1");
 }
 
 TEST_F(MenuRewardsTest, TheLadderPaysAVideoWatchedToItsEndAndMovesOn) {

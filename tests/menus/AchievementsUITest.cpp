@@ -93,7 +93,8 @@ TEST_F(AchievementsUITest, EachRowShowsWhatIsLeftOrWhatItPays) {
   EXPECT_EQ(Row("5_k_longest_30_1").description->text, "Distance Shot 30(meters)");
 }
 
-TEST_F(AchievementsUITest, AClaimPaysItsMedalsOnceASecondLater) {
+// Paid with the claim, and shown on the balance once the medals have flown there.
+TEST_F(AchievementsUITest, AClaimPaysItsMedalsOnceAndTheBalanceShowsThemASecondLater) {
   ShowScreen();
   const int before = Medals();
   EXPECT_EQ(MedalLabel(), std::to_string(before));
@@ -103,12 +104,11 @@ TEST_F(AchievementsUITest, AClaimPaysItsMedalsOnceASecondLater) {
   EXPECT_TRUE(row.achievement->claimed);
   EXPECT_TRUE(Visible(row.completedButton));
   EXPECT_FALSE(Visible(row.claimButton));
-  EXPECT_EQ(Medals(), before);
+  EXPECT_EQ(prefs::GetInt(keys::kTotalMedals), before + 16);
   EXPECT_EQ(MedalLabel(), std::to_string(before));
   StepFor(1.1f);
   EXPECT_EQ(Medals(), before + 16);
   EXPECT_EQ(MedalLabel(), std::to_string(before + 16));
-  EXPECT_EQ(prefs::GetInt(keys::kTotalMedals), before + 16);
   // The row stays where it was; pressing its place again pays nothing.
   row.ClaimReward();
   StepFor(2.0f);

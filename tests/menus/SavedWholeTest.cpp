@@ -2,6 +2,7 @@
 // writes: the store then holds all of it or none of it.
 
 #include "ShopTest.h"
+#include "engine/ui/text/Localization.h"
 #include "menus/MenuFixture.h"
 #include "menus/achievements/AchievementsManager.h"
 #include "menus/achievements/AchievementsUI.h"
@@ -125,10 +126,15 @@ TEST_F(AchievementSavedWholeTest, AClaimSavesTheClaimWithItsMedals) {
   }
   ASSERT_TRUE(row);
   const int medals = Medals();
-  const KillReport report = ExpectWholeOrNothing(dataFolder(), [this, row] {
-    hand().Tap(*row->claimButton);
-    StepFor(1.5f);
-  });
+  const KillReport report = ExpectWholeOrNothing(
+      dataFolder(),
+      [this, row] {
+        hand().Tap(*row->claimButton);
+        // Another save within the second that the medals fly: the language chosen again.
+        localization::SetLanguage("Arabic");
+        StepFor(1.5f);
+      },
+      {"ACHIEVEMENT_CLAIMED_25_k_mission_15", std::string(keys::kTotalMedals)});
   EXPECT_EQ(report.after.at("ACHIEVEMENT_CLAIMED_25_k_mission_15"), "1");
   EXPECT_EQ(report.after.at(std::string(keys::kTotalMedals)), Quoted(medals + 16));
 }

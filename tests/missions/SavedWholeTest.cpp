@@ -2,6 +2,8 @@
 // that they write: the store then holds all of it or none of it.
 
 #include "MissionTest.h"
+#include "engine/net/Http.h"
+#include "engine/storage/Settings.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 #include "support/WholeOrNothing.h"
 
@@ -33,8 +35,13 @@ TEST_F(SavedWholeTest, ASuccessSavesTheTotalsTheProgressTheStarsAndTheCashTogeth
   EXPECT_NE(report.after.at(std::string(keys::kTotalTimePlayed)), "0.0");
 }
 
-TEST_F(SavedWholeTest, AFailureSavesTheTotalsAndTheCashTogether) {
+// In a tournament's endless mission, with the tournament's own totals as well.
+TEST_F(SavedWholeTest, AFailureSavesTheTotalsTheTournamentsAndTheCashTogether) {
+  settings::Set("tournament.address", "https://tournament.example");
+  http::SetResponder([](const http::Request&) { return http::Response{200, "{}"}; });
+  prefs::SetString(keys::kTournamentId, "T7");
   PlayToTheEnd();
+  game().isEndless = true;
   const KillReport report = ExpectWholeOrNothing(dataFolder(), [this] {
     hud().FailMission();
     Step(2);
@@ -43,6 +50,7 @@ TEST_F(SavedWholeTest, AFailureSavesTheTotalsAndTheCashTogether) {
   EXPECT_GE(cash, 210);
   EXPECT_LE(cash, 220);
   EXPECT_NE(report.after.at(std::string(keys::kTotalTimePlayed)), "0.0");
+  EXPECT_NE(report.after.at("T7StatstotalTimePlayed"), "0");
 }
 
 TEST_F(SavedWholeTest, ArmourBoughtInAMissionIsSavedWornWithItsPrice) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <exception>
 #include <filesystem>
@@ -28,8 +29,8 @@ void CopyStore(const fs::path& from, const fs::path& to) {
   }
 }
 
-/// Reads the file as it lies, write-ahead log included.
-StoreContents Read(const fs::path& folder) {
+/// Reads the file as it lies, write-ahead log included; with `only`, just those keys.
+StoreContents Read(const fs::path& folder, const std::vector<std::string>& only) {
   StoreContents contents;
   sqlite3* connection = nullptr;
   const std::string path = (folder / "prefs.db").string();
@@ -40,8 +41,9 @@ StoreContents Read(const fs::path& folder) {
   sqlite3_stmt* rows = nullptr;
   sqlite3_prepare_v2(connection, "SELECT key, quote(value) FROM prefs", -1, &rows, nullptr);
   while (rows && sqlite3_step(rows) == SQLITE_ROW) {
-    contents[reinterpret_cast<const char*>(sqlite3_column_text(rows, 0))] =
-        reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+    const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+    if (!only.empty() && std::find(only.begin(), only.end(), key) == only.end()) continue;
+    contents[key] = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
   }
   sqlite3_finalize(rows);
   sqlite3_close(connection);
@@ -86,7 +88,8 @@ Ending Run(const std::string& dataFolder, const std::function<void()>& action, i
 
 }  // namespace
 
-KillReport KillAtEveryWrite(const std::string& dataFolder, const std::function<void()>& action) {
+KillReport KillAtEveryWrite(const std::string& dataFolder, const std::function<void()>& action,
+                            const std::vector<std::string>& only) {
   prefs::Close();
   const fs::path folder(dataFolder);
   const fs::path saved = folder / "before-the-action";
@@ -94,18 +97,18 @@ KillReport KillAtEveryWrite(const std::string& dataFolder, const std::function<v
   CopyStore(folder, saved);
 
   KillReport report;
-  report.before = Read(folder);
+  report.before = Read(folder, only);
   if (Run(dataFolder, action, kNever) != Ending::Finished) {
     report.inconsistencies.push_back("the action, run to its end, failed");
   } else {
-    report.after = Read(folder);
+    report.after = Read(folder, only);
     for (int kill = 1;; ++kill) {
       CopyStore(saved, folder);
       const Ending ending = Run(dataFolder, action, kill);
       if (ending == Ending::Failed) report.inconsistencies.push_back("the action failed");
       if (ending != Ending::Killed) break;
       ++report.kills;
-      const StoreContents found = Read(folder);
+      const StoreContents found = Read(folder, only);
       std::string problem;
       if (Damaged(folder)) {
         problem = "the store was damaged";

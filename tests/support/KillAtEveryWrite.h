@@ -24,8 +24,10 @@ struct KillReport {
 /// again, killing the child with SIGKILL after its first write to the file, then after its
 /// second, and so on, until a run ends without being killed. After each killed run the store
 /// must open undamaged and hold, key for key, either what it held before or what the whole
-/// action left. The store is as it was before, and open, afterwards.
-KillReport KillAtEveryWrite(const std::string& dataFolder, const std::function<void()>& action);
+/// action left. The store is as it was before, and open, afterwards. With `only`, the store is
+/// seen through those keys alone, for an action that a test surrounds with others.
+KillReport KillAtEveryWrite(const std::string& dataFolder, const std::function<void()>& action,
+                            const std::vector<std::string>& only = {});
 
 /// The keys on which two stores differ, with both values, for a test's message.
 std::string Differences(const StoreContents& expected, const StoreContents& found);

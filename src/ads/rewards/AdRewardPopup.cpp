@@ -4,7 +4,6 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/SoundSettings.h"
-#include "foundation/statistics/GameStatisticsManager.h"
 #include "missions/GUIManagerInGame.h"
 #include "player/character/FPSPlayer.h"
 
@@ -71,8 +70,7 @@ void AdRewardPopup::HidePopup() {
   popUp->SetActive(false);
 }
 
-void AdRewardPopup::ShowAchievementReward(AdRewardType /*reward*/, int quantity) {
-  _medals += quantity;
+void AdRewardPopup::ShowAchievementReward(AdRewardType /*reward*/, int /*quantity*/) {
   PlayRewardSound();
   PlayClaimAnimation();
 }
@@ -86,20 +84,6 @@ void AdRewardPopup::PlayClaimAnimation() {
 void AdRewardPopup::ClaimObjectOff() {
   claimAnimatorObject->SetActive(false);
   popUp->SetActive(false);
-  CreditMedals();
-}
-
-void AdRewardPopup::CreditMedals() {
-  if (_medals == 0 || !GameStatisticsManager::instance) return;
-  GameStatisticsManager::instance->IncrementMedals(std::exchange(_medals, 0));
-}
-
-// A claim is stored at once, so its medals must not be lost with the animation.
-void AdRewardPopup::OnDestroy() { CreditMedals(); }
-void AdRewardPopup::OnApplicationQuit() { CreditMedals(); }
-
-void AdRewardPopup::OnApplicationPause(bool paused) {
-  if (paused) CreditMedals();
 }
 
 void StartMedalFlyAway(Object& animated) {

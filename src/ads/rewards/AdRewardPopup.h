@@ -10,8 +10,8 @@ class Text;
 
 namespace game {
 
-/// Tells the player what was just granted, and pays out the medals of claimed achievements. It
-/// sits, with an audio source, on an object that is always shown.
+/// Tells the player what was just granted, and shows the medals of a claimed achievement fly
+/// away. It sits, with an audio source, on an object that is always shown.
 class AdRewardPopup final : public Component {
  public:
   /// The picture for no_ads; the reward of that number never shows a popup.
@@ -32,21 +32,16 @@ class AdRewardPopup final : public Component {
   /// Such as "Cash +15".
   static std::string TypeAndAmount(AdRewardType type, int amount);
 
-  /// The medals are credited when the claim animation ends.
+  /// The sound and the animation of a claim; the claim has paid its medals already, with the
+  /// claim itself, so that no save holds one without the other.
   void ShowAchievementReward(AdRewardType reward, int quantity);
   void PlayClaimAnimation();
   void ClaimObjectOff();
 
  private:
   void Awake() override;
-  void OnDestroy() override;
-  void OnApplicationPause(bool paused) override;
-  void OnApplicationQuit() override;
 
   void PlayRewardSound();
-  void CreditMedals();
-
-  int _medals = 0;  ///< Claimed, and not yet credited.
 };
 
 /// For the exit of an animation state: starts the claim animation of the popup on the parent of

@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-/// The reward popup credits its medals this long after a claim.
+/// The balance shows the medals of a claim once they have flown there.
 constexpr float kCreditSeconds = 1.0f;
 
 int Balance(int GameStatisticsManager::*field, std::string_view key) {
@@ -73,14 +73,15 @@ void AchievementsUI::MakeItem(Achievements::Achievement& achievement) {
 
 void AchievementsUI::Claim(int reward) {
   UpdateMedals();
-  if (AdRewardPopup* popup = AdRewardPopup::instance.get()) {
-    popup->ShowAchievementReward(AdRewardType::armor_buy, reward);
-  } else if (GameStatisticsManager* statistics = GameStatisticsManager::instance.get()) {
-    // Nothing else would pay the claim that is already stored.
+  // Paid at once, in the save of the claim; the label follows when the medals have flown.
+  if (GameStatisticsManager* statistics = GameStatisticsManager::instance.get()) {
     statistics->IncrementMedals(reward);
   } else {
     prefs::SetInt(keys::kTotalMedals, prefs::GetInt(keys::kTotalMedals) + reward);
     prefs::Flush();
+  }
+  if (AdRewardPopup* popup = AdRewardPopup::instance.get()) {
+    popup->ShowAchievementReward(AdRewardType::armor_buy, reward);
   }
   After(kCreditSeconds, &AchievementsUI::UpdateMedals);
 }

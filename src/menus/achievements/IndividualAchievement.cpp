@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "foundation/statistics/PlayerAction.h"
 #include "menus/achievements/Achievement.h"
 #include "menus/achievements/AchievementsUI.h"
 
@@ -54,6 +55,7 @@ void IndividualAchievement::SetUp() {
 void IndividualAchievement::ClaimReward() {
   // The button shows only then; this keeps a stray second tap from paying again.
   if (!achievement || !achievement->completed || achievement->claimed) return;
+  const PlayerAction claim;
   achievement->Claim();
   if (parent) parent->Claim(achievement->reward);
   SetUp();
