@@ -12,6 +12,7 @@
 #include "menus/legacy/OlderShopKeys.h"
 #include "menus/shop/ShopKeys.h"
 #include "support/EngineTest.h"
+#include "support/WholeOrNothing.h"
 
 namespace game {
 namespace {
@@ -52,6 +53,23 @@ class ClickCheckTest : public EngineTest {
 
   Hand hand{[this] { Step(); }};
 };
+
+// Killed after each row and each commit, the store holds the medals paid only with the card.
+TEST_F(ClickCheckTest, APurchaseAndTheDebugPurchaseAreSavedWhole) {
+  OpenShop(50);
+  ASSERT_TRUE(TapCard(GunType::MP_5));
+  ASSERT_TRUE(hand.Tap("OlderCardShop/Body/Preview/Buy"));
+  const KillReport bought = ExpectWholeOrNothing(
+      dataFolder(), [this] { hand.Tap("OlderCardShop/ConfirmPurchase/Panel/Buttons/Yes"); });
+  EXPECT_EQ(bought.after.at("weapon1"), "1");
+  EXPECT_LT(std::stoi(bought.after.at(std::string(keys::kTotalMedals))), 50);
+
+  ASSERT_TRUE(hand.Tap("OlderCardShop/ConfirmPurchase/Panel/Buttons/No"));
+  const KillReport forced =
+      ExpectWholeOrNothing(dataFolder(), [] { Shop().ForceBuySelectedWeapon(); });
+  EXPECT_EQ(forced.after.at("weapon1"), "1");
+  EXPECT_EQ(forced.after.at(std::string(keys::kTotalMedals)), "0");
+}
 
 TEST_F(ClickCheckTest, ABalanceEqualToThePriceBuysAndLeavesNothing) {
   OpenShop(7);
