@@ -99,13 +99,13 @@ KillReport KillAtEveryWrite(const std::string& dataFolder, const std::function<v
   KillReport report;
   report.before = Read(folder, only);
   if (Run(dataFolder, action, kNever) != Ending::Finished) {
-    report.inconsistencies.push_back("the action, run to its end, failed");
+    report.inconsistencies.emplace_back("the action, run to its end, failed");
   } else {
     report.after = Read(folder, only);
     for (int kill = 1;; ++kill) {
       CopyStore(saved, folder);
       const Ending ending = Run(dataFolder, action, kill);
-      if (ending == Ending::Failed) report.inconsistencies.push_back("the action failed");
+      if (ending == Ending::Failed) report.inconsistencies.emplace_back("the action failed");
       if (ending != Ending::Killed) break;
       ++report.kills;
       const StoreContents found = Read(folder, only);
