@@ -15,6 +15,7 @@
 #include "missions/GameController.h"
 #include "online/platform/GooglePlayServicesManager.h"
 #include "support/EngineTest.h"
+#include "support/WholeOrNothing.h"
 
 namespace game {
 namespace {
@@ -59,6 +60,28 @@ TEST_F(StatisticsTest, OnlyTheFirstRunGrantsAnything) {
   EXPECT_EQ(stats().totalCash, -20);
   EXPECT_EQ(stats().totalMedals, 9);
   EXPECT_EQ(prefs::GetInt(keys::kGrenades), 0);
+}
+
+class FirstRunTest : public EngineTest {};
+
+// Killed after each row and each commit, a first start leaves all of its grants or none.
+TEST_F(FirstRunTest, TheGrantsOfTheFirstRunAreSavedWhole) {
+  std::vector<std::string> grants;
+  for (const std::string_view key : {keys::kFirstTimeLoaded, keys::kTotalCash, keys::kTotalMedals,
+                                     keys::kGrenades, keys::kHasArmor, keys::kAutoFire}) {
+    grants.emplace_back(key);
+  }
+  // The start saves more, such as the older menus' unlocks, each a save of its own.
+  const KillReport report = ExpectWholeOrNothing(
+      dataFolder(),
+      [this] {
+        Open([] { Instantiate(ManagersPrefab()); });
+        Step();
+      },
+      grants);
+  EXPECT_EQ(report.after.at(std::string(keys::kFirstTimeLoaded)), "1");
+  EXPECT_EQ(report.after.at(std::string(keys::kTotalCash)), "350");
+  EXPECT_EQ(report.after.at(std::string(keys::kGrenades)), "3");
 }
 
 // A purchase whose goods cannot be granted keeps the price, on disk and in the purse.
