@@ -30,9 +30,9 @@ bool SaveFailing();
 /// worked counts once, so that the player can be told of each.
 int SaveFailures();
 
-/// One thing the player does, saved whole or not at all: while a batch lives, flushes wait, and
-/// when the outermost one ends, everything written meanwhile goes to disk in one transaction, if
-/// anything in it asked for a save. A batch left by an exception puts back every value written
+/// Writes that belong together, saved whole or not at all: while a batch lives, flushes wait,
+/// and when the outermost one ends, everything written meanwhile goes to disk in one transaction,
+/// if anything in it asked for a save. A batch left by an exception puts back every value written
 /// in it and saves none of them, so that a price is never kept without its goods.
 class Batch {
  public:
