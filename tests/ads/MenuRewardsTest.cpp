@@ -137,28 +137,41 @@ TEST_F(MenuRewardsTest, TheLadderPaysAVideoWatchedToItsEndAndMovesOn) {
   EXPECT_EQ(prefs::GetInt(keys::kGrenades), grenades);
 }
 
-TEST(RewardsEnumTest, TheLadderNumbersItsRewardsAndNamesEachUpgradeLevel) {
-  const std::vector<std::pair<int, std::string_view>> members{{-1, "None"},
-                                                              {0, "Medals"},
-                                                              {1, "M1911S"},
-                                                              {4, "M1911SUpgrade3"},
-                                                              {5, "Sniper"},
-                                                              {9, "M4_3"},
-                                                              {13, "Shotgun"},
-                                                              {17, "AK47"},
-                                                              {21, "Sniper_1"},
-                                                              {23, "Sniper_1Upgrade2"},
-                                                              {25, "M4"},
-                                                              {29, "Shotgun_1"},
-                                                              {33, "AK47_2"},
-                                                              {37, "Sniper_2"},
-                                                              {40, "Sniper_2Upgrade3"},
-                                                              {41, "Gernade"},
-                                                              {42, "Armor"}};
-  for (const auto& [number, name] : members) {
-    EXPECT_EQ(NameOf(static_cast<RewardsEnum>(number)), name) << number;
+// Each member by its name: its number, and the weapon and level that it gives.
+TEST(RewardsEnumTest, TheLadderNumbersItsRewardsAndEachWeaponMemberGivesItsWeaponAtItsLevel) {
+  using enum RewardsEnum;
+  struct Member {
+    RewardsEnum reward = None;
+    int number = 0;
+    std::optional<WeaponReward> gives;
+  };
+  const Member members[] = {{None, -1, {}},
+                            {Medals, 0, {}},
+                            {M1911S, 1, {{AllGuns::M1911S, 0}}},
+                            {M1911SUpgrade3, 4, {{AllGuns::M1911S, 3}}},
+                            {Sniper, 5, {{AllGuns::Sniper, 0}}},
+                            {M4_3, 9, {{AllGuns::M4_3, 0}}},
+                            {Shotgun, 13, {{AllGuns::Shotgun, 0}}},
+                            {AK47, 17, {{AllGuns::AK47, 0}}},
+                            {Sniper_1, 21, {{AllGuns::Sniper_1, 0}}},
+                            {Sniper_1Upgrade2, 23, {{AllGuns::Sniper_1, 2}}},
+                            {M4, 25, {{AllGuns::M4, 0}}},
+                            {Shotgun_1, 29, {{AllGuns::Shotgun_1, 0}}},
+                            {AK47_2, 33, {{AllGuns::AK47_2, 0}}},
+                            {Sniper_2, 37, {{AllGuns::Sniper_2, 0}}},
+                            {Sniper_2Upgrade3, 40, {{AllGuns::Sniper_2, 3}}},
+                            {Gernade, 41, {}},
+                            {Armor, 42, {}}};
+  for (const Member& member : members) {
+    SCOPED_TRACE(member.number);
+    EXPECT_EQ(static_cast<int>(member.reward), member.number);
+    const std::optional<WeaponReward> gives = WeaponOf(member.reward);
+    ASSERT_EQ(gives.has_value(), member.gives.has_value());
+    if (!gives) continue;
+    EXPECT_EQ(gives->weapon, member.gives->weapon);
+    EXPECT_EQ(gives->upgrade, member.gives->upgrade);
+    EXPECT_EQ(RewardFor(gives->weapon, gives->upgrade), member.reward);
   }
-  EXPECT_EQ(RewardFor(AllGuns::Sniper_1, 2), RewardsEnum::Sniper_1Upgrade2);
   EXPECT_FALSE(RewardFor(AllGuns::M1911)) << "not a gift of the ladder";
   EXPECT_FALSE(RewardFor(AllGuns::M4, 4));
 }

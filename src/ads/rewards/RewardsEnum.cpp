@@ -1,7 +1,5 @@
 #include "ads/rewards/RewardsEnum.h"
 
-#include <fmt/format.h>
-
 #include <array>
 
 namespace game {
@@ -38,25 +36,6 @@ std::optional<WeaponReward> WeaponOf(RewardsEnum reward) {
     return std::nullopt;
   }
   return WeaponReward{kLadderWeapons[index / kMembersPerWeapon], index % kMembersPerWeapon};
-}
-
-std::string NameOf(RewardsEnum reward) {
-  if (const std::optional<WeaponReward> weapon = WeaponOf(reward)) {
-    const std::string name = NameOf(weapon->weapon);
-    return weapon->upgrade == 0 ? name : fmt::format("{}Upgrade{}", name, weapon->upgrade);
-  }
-  switch (reward) {
-    case RewardsEnum::None:
-      return "None";
-    case RewardsEnum::Medals:
-      return "Medals";
-    case RewardsEnum::Gernade:
-      return "Gernade";
-    case RewardsEnum::Armor:
-      return "Armor";
-    default:
-      return std::to_string(static_cast<int>(reward));
-  }
 }
 
 }  // namespace game

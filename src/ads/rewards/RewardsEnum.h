@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "foundation/state/Enumerations.h"
 
@@ -67,7 +66,5 @@ struct WeaponReward {
 std::optional<RewardsEnum> RewardFor(AllGuns weapon, int upgrade = 0);
 /// What a weapon member gives; none for medals, grenades, armour and nothing.
 std::optional<WeaponReward> WeaponOf(RewardsEnum reward);
-/// The member's name, such as "Sniper_1Upgrade2".
-std::string NameOf(RewardsEnum reward);
 
 }  // namespace game
