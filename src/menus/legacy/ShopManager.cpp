@@ -281,11 +281,12 @@ void ShopManager::Update() {
 }
 
 void ShopManager::GunSetup(int step) {
-  const bool moves = (step == -1 && gunIndex > 1) || (step == 1 && gunIndex < cards() - 2);
-  if (moves) gunIndex += step;
   tmpSec = 0.33f;
   // At either end the strip stays where it is, or it would no longer match the arrows.
-  if (moves) Run(&ShopManager::ScrollToNext, step, 0.0f);
+  if ((step == -1 && gunIndex > 1) || (step == 1 && gunIndex < cards() - 2)) {
+    gunIndex += step;
+    Run(&ShopManager::ScrollToNext, step, 0.0f);
+  }
   if (gunIndex <= 1) {
     Show(prevBtnGun, false);
   } else if (gunIndex >= cards() - 2) {
