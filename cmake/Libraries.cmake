@@ -4,7 +4,7 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(GTest REQUIRED)
 
-pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 glesv2)
+pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 glesv2 x11)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 raqm)

@@ -2,15 +2,18 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <X11/Xlib.h>
 #include <fmt/core.h>
 #include <malloc.h>
 
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/render/gl/Name.h"
+#include "engine/storage/Prefs.h"
 
 namespace engine::context {
 namespace {
@@ -30,6 +33,15 @@ void Close() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+/// Once the display's connection breaks, Xlib would end the process with exit, whose handlers
+/// (Close, SDL's, the driver's) then call into the dead display and can wait on it for good. What
+/// the player has is saved instead, and the process ends at once, touching the display no more.
+int LeaveLostDisplay(Display* /*display*/) {
+  log::Warning("The display has gone, so the game ends");
+  prefs::Flush();
+  std::_Exit(EXIT_FAILURE);
+}
+
 bool StartVideo() {
   // Left to adapt, the allocator keeps the memory of every decoded picture for good. Held lower,
   // the pixels of the pictures being decoded during a load go back as soon as they are sent,
@@ -40,7 +52,10 @@ bool StartVideo() {
   // own, and the allocator gives back the unused end of only the first.
   mallopt(M_ARENA_MAX, 1);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // For every connection to the display, the driver's own included.
+  XSetIOErrorHandler(LeaveLostDisplay);
+  return true;
 }
 
 void Create(const std::string& title, int width, int height, Uint32 flags) {
