@@ -26,18 +26,27 @@ end_everything() {
   rm -rf "$work"
 }
 trap end_everything EXIT
+# Nothing at all runs in a script killed outright, so what it starts is told to end with it.
+with_script="setpriv --pdeathsig TERM"
 # A signal ends the script through its exit trap.
 trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Starts Xvfb on the first free display number, for this script alone, and exports DISPLAY.
-start_display() {
-  local number=${FIRST_DISPLAY:-90}
+# The first display number from this one that no server holds.
+free_display_number() {
+  local number=$1
   while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do
     number=$((number + 1))
   done
-  Xvfb ":$number" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+  echo "$number"
+}
+
+# Starts Xvfb on the first free display number, for this script alone, and exports DISPLAY.
+start_display() {
+  local number
+  number=$(free_display_number "${FIRST_DISPLAY:-90}")
+  $with_script Xvfb ":$number" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
   display_pid=$!
   export DISPLAY=:$number
   for _ in $(seq 100); do
@@ -54,7 +63,7 @@ start_display() {
 start_game() {
   local log=$1
   shift
-  "$@" >"$log" 2>&1 &
+  $with_script "$@" >"$log" 2>&1 &
   game_pid=$!
   game_pids+=("$game_pid")
 }

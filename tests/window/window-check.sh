@@ -5,18 +5,11 @@
 # Usage: window-check.sh GAME
 set -euo pipefail
 game=$1
-work=$(mktemp -d)
+source "$(dirname "$0")/display.sh"
 log=$work/game.log
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-display=90
-while [ -e /tmp/.X$display-lock ] || [ -e /tmp/.X11-unix/X$display ]; do display=$((display + 1)); done
-Xvfb :$display -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-export DISPLAY=:$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-"$game" --window 1280x720 --data-dir "$work/data" >"$log" 2>&1 &
-game_pid=$!
+start_display
+start_game "$log" "$game" --window 1280x720 --data-dir "$work/data"
 
 fail() {
   echo "window check: $*" >&2
