@@ -7,11 +7,13 @@
 
 namespace game {
 
+inline constexpr const char* kGameName = "Iron Meadows";
+
 /// What the command line asks for.
 struct Options {
   std::string dataFolder;
   std::string settingsFile;  ///< Empty for the one in the data folder, if there is one.
-  engine::Window::Options window{.title = "Iron Meadows", .icon = "UI/Icon"};
+  engine::Window::Options window{.title = kGameName, .icon = "UI/Icon"};
   bool timeFirstPicture = false;
 };
 

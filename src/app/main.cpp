@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "iron-meadows: {}\n", error.what());
+    device::ShowMessage(game::kGameName, error.what());
     return 1;
   }
 }

@@ -125,6 +125,11 @@ Platform CurrentPlatform() {
   return name == "iOS" ? Platform::Ios : Platform::Desktop;
 }
 
+void ShowMessage(const std::string& title, const std::string& text) {
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 void OpenUrl(std::string_view url) {
   const auto opens = [url](std::string_view scheme) { return url.starts_with(scheme); };
   if (std::none_of(std::begin(kOpenedSchemes), std::end(kOpenedSchemes), opens)) {

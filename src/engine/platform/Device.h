@@ -51,6 +51,11 @@ std::string UniqueId();
 std::string Language();
 Platform CurrentPlatform();
 
+/// Shows the text in a box on the user's display, for a player who started the game from a desktop
+/// launcher and has no terminal to read, and returns once it is closed. It needs no window of the
+/// game's, and returns at once where no display can be reached.
+void ShowMessage(const std::string& title, const std::string& text);
+
 /// Hands an http, https, mailto or store address to the user's own program, without a shell.
 /// Anything else, such as an address that was never set, is only logged.
 void OpenUrl(std::string_view url);
