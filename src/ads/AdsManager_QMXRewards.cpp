@@ -9,6 +9,7 @@
 #include "engine/ui/text/Text.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/SavedValues.h"
 #include "foundation/Tags.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 #include "foundation/statistics/PlayerAction.h"
@@ -204,7 +205,7 @@ void AdsManager_QMX::GrantTime() const {
 
 void AdsManager_QMX::GrantShareOfMissionCash() {
   GameStatisticsManager& statistics = *GameStatisticsManager::instance;
-  const int position = prefs::GetInt(keys::kCurrentLevel);
+  const int position = saved::CurrentLevel();
   if (position < 1 || position > std::ssize(statistics.missionCashOnSuccess)) return;
   cashAmountReward = PercentOf(cashAmountReward, statistics.missionCashOnSuccess[position - 1]);
   statistics.IncrementCash(cashAmountReward);

@@ -8,6 +8,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/text/Localization.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/SavedValues.h"
 #include "foundation/localization/QMX_CSVReader.h"
 #include "foundation/tables/MissionDetails.h"
 #include "foundation/tables/WeaponProperties.h"
@@ -22,10 +23,6 @@ using enum AllGuns;
 
 constexpr std::array kOlderShopSlots{M1911,  Mp5,      AK47,      Shotgun, M4,      Sniper,
                                      AK47_2, Sniper_1, Shotgun_1, M4_3,    Sniper_2};
-
-AllGuns SavedWeapon(std::string_view key, AllGuns fallback) {
-  return static_cast<AllGuns>(prefs::GetInt(key, NumberOf(fallback)));
-}
 
 /// Makes the other singletons of the run, which report the launch and read their tables.
 void CreateCompanions() {
@@ -66,8 +63,8 @@ void GameState::LoadGameConfigurations() {
 }
 
 void GameState::SelectWeapons() {
-  primaryWeapon = SavedWeapon(keys::kPrimaryWeapon, Mp5);
-  secondaryWeapon = SavedWeapon(keys::kSecondaryWeapon, M1911);
+  primaryWeapon = saved::Gun(keys::kPrimaryWeapon, Mp5);
+  secondaryWeapon = saved::Gun(keys::kSecondaryWeapon, M1911);
   currentGameMode = NameOf(GameMode::Heroic);
   playerWeaponsInInventory = {M1911,  Shotgun,  Mp5,       AK47, M4,      Sniper,
                               AK47_2, Sniper_1, Shotgun_1, M4_3, Sniper_2};

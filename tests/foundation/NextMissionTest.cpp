@@ -20,6 +20,12 @@ TEST_F(NextMissionTest, NextNamesTheMissionItMovesTo) {
   hud().Next();
   EXPECT_EQ(state().currentMission, k_JungleDay_Easy);
   EXPECT_EQ(state().currentMissionTitle, missions[0].title);
+
+  // A stored level that no mission has reads as none launched yet.
+  prefs::SetInt(keys::kCurrentLevel, -2);
+  hud().Next();
+  EXPECT_EQ(state().currentMission, k_JungleDay_Easy);
+  EXPECT_EQ(prefs::GetInt(keys::kCurrentLevel), 1);
 }
 
 }  // namespace

@@ -140,10 +140,10 @@ TEST_F(DailyBonusManagerTest, TheDayOnOfferFollowsTheDaysSinceTheLastClaim) {
     int storedClaim;  ///< Right after the check.
   };
   const Case cases[] = {
-      {1, 3, 4, 3},   // the next day
-      {2, 6, 1, 0},   // a day missed
-      {1, 10, 1, 0},  // the day after day 10
-      {9, 0, 1, 0},
+      {1, 3, 4, 3},                  // the next day
+      {2, 6, 1, 0},                  // a day missed
+      {1, 10, 1, 0},                 // the day after day 10
+      {9, 0, 1, 0},  {1, -5, 1, 0},  // a day that cannot be: the calendar starts over
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.normalDaysAgo * 100 + c.dailyClaim);

@@ -18,6 +18,14 @@ TEST_F(LevelManagerTest, CardsOpenByProgressAndChapterStars) {
   const int middle = ChapterSize(0) + 1;  // The middle chapter's first list position.
   const std::vector<Progress> cases = {
       {"nothing played", [] {}, {}, {}, {}, 1, Required(1) == 0 ? 1 : 0, 0},
+      {"a count that cannot be",
+       [] { prefs::SetInt(keys::kMissionsCompleted, -3); },
+       {},
+       {},
+       {},
+       1,
+       Required(1) == 0 ? 1 : 0,
+       0},
       {"six done", [] { prefs::SetInt(keys::kMissionsCompleted, 5); }, {}, {}, {}, 6, 0, 0},
       {"first chapter finished through play",
        [] { prefs::SetInt(keys::kMissionsCompleted, 23); },
@@ -200,7 +208,7 @@ TEST_F(LevelManagerTest, TabsShowHowFarEachChapterGot) {
   if (Required(1) == 0) {
     EXPECT_FLOAT_EQ(map().chapterButtons[1]->progressIMage2->fill(), 1.0f / ChapterSize(1));
   }
-  prefs::SetInt(keys::kMissionsCompleted, 99);
+  prefs::SetInt(keys::kMissionsCompleted, GameState::GetInstance().totalMissionsHeroic);
   map().CheckAndUpdateChapterLockState();
   EXPECT_FLOAT_EQ(map().chapterButtons[0]->progressIMage2->fill(), 1.0f);
 }

@@ -199,6 +199,35 @@ TEST_F(ShopManagerNewTest, GrenadesAndArmourAreBoughtOneAtATimeAndUpgradedToFour
   EXPECT_EQ(prefs::GetInt(keys::kArmorLevel, 1), 1);
 }
 
+TEST_F(ShopManagerNewTest, ASavedChoiceThatCannotBeIsSoldAsFromAFreshSave) {
+  SkipFirstRun(5000, 0);
+  prefs::SetInt(keys::kPrimaryWeapon, 999);
+  prefs::SetInt(keys::kSecondaryWeapon, -1);
+  prefs::SetInt(keys::kGrenadeLevel, 0);
+  prefs::SetInt(keys::kArmorLevel, 9);
+  OpenMenu();
+  const GameState& state = GameState::GetInstance();
+  for (const AllGuns gun : {state.primaryWeapon, state.secondaryWeapon}) {
+    EXPECT_GE(NumberOf(gun), 0);
+    EXPECT_LE(NumberOf(gun), NumberOf(M1911S));
+  }
+  // Both levels read as the first: each upgrade costs what the first level's does.
+  const WeaponProperties& table = WeaponProperties::GetInstance();
+  const std::pair<std::string_view, int> upgrades[] = {
+      {"Cards/Grenade", table.GetGrenadeProperties(1)->upgradeCost},
+      {"Cards/Armor", table.GetArmorProperties(1)->upgradeCost}};
+  for (const auto& [card, cost] : upgrades) {
+    SCOPED_TRACE(card);
+    ASSERT_TRUE(hand.Tap(card));
+    const int before = Cash();
+    ASSERT_TRUE(hand.Tap("Details/UpgradeItem"));
+    ASSERT_TRUE(hand.Tap("ConfirmPurchase/Confirm"));
+    EXPECT_EQ(Cash(), before - cost);
+  }
+  EXPECT_EQ(prefs::GetInt(keys::kGrenadeLevel), 2);
+  EXPECT_EQ(prefs::GetInt(keys::kArmorLevel), 2);
+}
+
 TEST_F(ShopManagerNewTest, NextAndPreviousWalkTheStripAndStopAtItsEnds) {
   SkipFirstRun();
   OpenMenu();

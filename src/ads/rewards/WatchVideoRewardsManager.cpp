@@ -3,6 +3,7 @@
 #include "ads/AdsManager_QMX.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/PrefsRange.h"
 #include "engine/ui/Widgets.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
@@ -19,8 +20,7 @@ constexpr std::string_view kOrderedListsDoneKey = "RewardListComplete";
 constexpr float kSliderEase = 0.2f;
 
 int StoredIndex(std::string_view key, int count) {
-  const int index = prefs::GetInt(key);
-  return index >= 0 && index < count ? index : 0;
+  return count > 0 ? prefs::GetIntWithin(key, 0, count - 1, 0) : 0;
 }
 
 int Watched() { return StoredIndex(kWatchedKey, WatchVideoRewardsManager::kSteps); }

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/SavedValues.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 #include "missions/GUIManagerInGame.h"
 #include "missions/GameController.h"
@@ -27,7 +28,7 @@ void ReportSteps(int count, int firstAchievement) {
 std::string CompletedLevel() {
   const GUIManagerInGame* hud = GUIManagerInGame::instance.get();
   const bool succeeded = hud && hud->stateGame == GUIManagerInGame::SUCCESS;
-  return std::to_string(succeeded ? prefs::GetInt(keys::kCurrentLevel) : 0);
+  return std::to_string(succeeded ? saved::CurrentLevel() : 0);
 }
 
 }  // namespace

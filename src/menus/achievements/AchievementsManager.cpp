@@ -4,6 +4,7 @@
 #include "engine/storage/Prefs.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/SavedValues.h"
 #include "menus/achievements/AchievementKinds.h"
 
 namespace game::Achievements {
@@ -66,7 +67,7 @@ void AchievementsManager::LoadAchievements() {
 
 int AchievementsManager::CurrentValue(Type type) const {
   if (type == Type::k_totalTimePlayed) return Truncate(totalTimePlayed) / kSecondsPerMinute;
-  if (type == Type::k_mission) return prefs::GetInt(keys::kMissionsCompleted);
+  if (type == Type::k_mission) return saved::MissionsCompleted();
   return counters_[static_cast<int>(type)];
 }
 

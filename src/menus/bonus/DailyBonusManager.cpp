@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/PrefsRange.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "foundation/PrefKeys.h"
@@ -55,22 +56,33 @@ void HideBanner() {
   if (AdsManager_QMX* ads = AdsManager_QMX::_instance.get()) ads->Hide_AdmobBanner_TopCenter();
 }
 
+std::string Written(const DateTime& date) {
+  return fmt::format("{:04}-{:02}-{:02}", date.year, date.month, date.day);
+}
+
+void StoreDate(const DateKeys& keys, const DateTime& date) {
+  prefs::SetInt(keys.day, date.day);
+  prefs::SetInt(keys.month, date.month);
+  prefs::SetInt(keys.year, date.year);
+}
+
+/// The last day claimed: 0 after a restart of the calendar.
+int ClaimedDays() { return prefs::GetIntWithin(kDailyClaim, 0, DailyBonusManager::kDays, 0); }
+
 DateTime ReadDate(const DateKeys& keys) {
   const DateTime date{prefs::GetInt(keys.year, kNoClaim.year),
                       prefs::GetInt(keys.month, kNoClaim.month),
                       prefs::GetInt(keys.day, kNoClaim.day)};
-  return date.valid() ? date : kNoClaim;
+  if (date.valid()) return date;
+  log::Warning("The saved claim date {}-{}-{} cannot be; it is {} again", date.year, date.month,
+               date.day, Written(kNoClaim));
+  StoreDate(keys, kNoClaim);
+  return kNoClaim;
 }
 
 void WriteDate(const DateKeys& keys, const DateTime& date) {
-  prefs::SetInt(keys.day, date.day);
-  prefs::SetInt(keys.month, date.month);
-  prefs::SetInt(keys.year, date.year);
+  StoreDate(keys, date);
   prefs::Flush();
-}
-
-std::string Written(const DateTime& date) {
-  return fmt::format("{:04}-{:02}-{:02}", date.year, date.month, date.day);
 }
 
 void AddMedals(int medals) {
@@ -122,7 +134,7 @@ void DailyBonusManager::DailyBonusStart() {
     DailyBonusExtra();
     return;
   }
-  int claimed = prefs::GetInt(kDailyClaim);
+  int claimed = ClaimedDays();
   if (days >= 2) {
     ResetDailyBonus();
     ArrangeDailyBonus(1);
@@ -161,7 +173,7 @@ void DailyBonusManager::ArrangeDailyBonus(int _dailyClaim) {
 }
 
 void DailyBonusManager::SetDaysStatus() {
-  const int claimed = prefs::GetInt(kDailyClaim);
+  const int claimed = ClaimedDays();
   log::Info("{}DailyClaim", claimed);
   MarkTiles(claimed, 0);
 }
@@ -237,7 +249,7 @@ void DailyBonusManager::DailyBonusExtra() {
   const int days = CompareDates(previous, today);
   if (days < 1) return RefuseSecondClaim();
 
-  int claimed = prefs::GetInt(kDailyClaim);
+  int claimed = ClaimedDays();
   int offered = claimed + 1;
   if (days == 1) {
     if (claimed >= kRestartAfterSecondClaim) {

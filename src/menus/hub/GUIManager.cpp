@@ -12,6 +12,7 @@
 #include "engine/ui/text/Text.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/SavedValues.h"
 #include "foundation/SoundSettings.h"
 #include "foundation/saving/SaveNotices.h"
 #include "foundation/statistics/GameStatisticsManager.h"
@@ -80,7 +81,7 @@ void GUIManager::Start() {
 
 void GUIManager::MarkCampaignCompleted() {
   const int total = GameState::GetInstance().totalMissionsHeroic;
-  const int completed = prefs::GetInt(keys::kMissionsCompleted);
+  const int completed = saved::MissionsCompleted();
   if (completed >= total) return;
   for (int position = completed + 1; position <= total; ++position) {
     if (prefs::GetInt(keys::MissionUnlocked(position)) != 1) return;
@@ -123,7 +124,7 @@ void GUIManager::OfferUnlockVideo() {
     if (!Shown(mapGui)) return false;
     const AdsManager_QMX* ads = AdsManager_QMX::_instance.get();
     if (!ads || !ads->IsRewardedAdAvailable()) return false;
-    if (prefs::GetInt(keys::kMissionsCompleted) >= GameState::GetInstance().totalMissionsHeroic) {
+    if (saved::MissionsCompleted() >= GameState::GetInstance().totalMissionsHeroic) {
       return false;
     }
     LevelManager* map = LevelManager::instance.get();
@@ -176,7 +177,7 @@ void GUIManager::HeroicModeSelected() {
 }
 
 void GUIManager::LegendaryModeSelected() {
-  const int completed = prefs::GetInt(keys::kMissionsCompleted);
+  const int completed = saved::MissionsCompleted();
   log::Info("MissionsCompleted: {}", completed);
   if (completed < GameState::GetInstance().totalMissionsHeroic) {
     SetShown(ModeErrorNotificationObject, true);
@@ -211,14 +212,13 @@ void GUIManager::ForceUnlockNextMission() {
   LevelManager* map = LevelManager::instance.get();
   if (!map || map->ChapterCheckLockedWarning(map->selectedChapter)) return;
   if (GameState::GetInstance().currentGameMode != NameOf(GameMode::Heroic)) {
-    prefs::SetInt(keys::kMissionsCompletedLegendary,
-                  prefs::GetInt(keys::kMissionsCompletedLegendary) + 1);
+    prefs::SetInt(keys::kMissionsCompletedLegendary, saved::MissionsCompletedLegendary() + 1);
     prefs::Flush();
     map->CheckMissionLocksCompletedRewardsLegendary();
     return;
   }
   if (map->selectedChapter == 0) {
-    prefs::SetInt(keys::kMissionsCompleted, prefs::GetInt(keys::kMissionsCompleted) + 1);
+    prefs::SetInt(keys::kMissionsCompleted, saved::MissionsCompleted() + 1);
     prefs::Flush();
     map->CheckMissionLocksCompletedRewards();
     return;

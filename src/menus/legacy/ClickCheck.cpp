@@ -10,6 +10,7 @@
 #include "engine/ui/text/Text.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/SavedValues.h"
 #include "foundation/statistics/PlayerAction.h"
 #include "menus/hub/GUIManager.h"
 #include "menus/legacy/OlderShopKeys.h"
@@ -80,8 +81,8 @@ void GunInterface::onGunEquip(int equipped) {
 void ClickCheck::Start() {
   populateScrollView(static_cast<int>(ScrollItem.size()));
   GameState& game = GameState::GetInstance();
-  game.primaryWeapon = static_cast<AllGuns>(prefs::GetInt(keys::kPrimaryWeapon));
-  game.secondaryWeapon = static_cast<AllGuns>(prefs::GetInt(keys::kSecondaryWeapon));
+  game.primaryWeapon = saved::Gun(keys::kPrimaryWeapon, AllGuns::Unarmed);
+  game.secondaryWeapon = saved::Gun(keys::kSecondaryWeapon, AllGuns::Unarmed);
   ResetMenu();
 }
 
@@ -196,8 +197,8 @@ void ClickCheck::Click() {
   Preview(*card);
   Show(StatsPanel, true);
   Show(StatsArmor, false);
-  const bool locked = ForLegends(card->thisGun) && prefs::GetInt(keys::kMissionsCompleted) <
-                                                       GameState::GetInstance().totalMissionsHeroic;
+  const bool locked = ForLegends(card->thisGun) &&
+                      saved::MissionsCompleted() < GameState::GetInstance().totalMissionsHeroic;
   Show(legendaryLock, locked);
   if (locked) Show(previewPurchase, false);
   if (card->thisGun == GunType::Armor) {

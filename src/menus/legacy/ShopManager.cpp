@@ -11,6 +11,7 @@
 #include "engine/ui/text/Text.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/SavedValues.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 #include "foundation/statistics/PlayerAction.h"
 #include "menus/hub/GUIManager.h"
@@ -77,10 +78,8 @@ void ShopManager::Start() {
   }
   UpdateGunStats();
   GameState& state = GameState::GetInstance();
-  state.primaryWeapon =
-      static_cast<AllGuns>(prefs::GetInt(keys::kPrimaryWeapon, NumberOf(AllGuns::Mp5)));
-  state.secondaryWeapon =
-      static_cast<AllGuns>(prefs::GetInt(keys::kSecondaryWeapon, NumberOf(AllGuns::M1911)));
+  state.primaryWeapon = saved::Gun(keys::kPrimaryWeapon, AllGuns::Mp5);
+  state.secondaryWeapon = saved::Gun(keys::kSecondaryWeapon, AllGuns::M1911);
   if (prefs::GetInt(olderShop::kShopTut) == 1) primSecUp();
   CheckLockedEquippedEquip();
   Show(ConfirmPurchasePopup, false);

@@ -4,11 +4,13 @@
 
 #include "engine/core/Strings.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/PrefsRange.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/LocalizedText.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/SavedValues.h"
 #include "foundation/download/LoadLocalGame.h"
 #include "foundation/tables/MissionDetails.h"
 #include "menus/hub/GUIManager.h"
@@ -55,7 +57,7 @@ void LevelManager::CheckAndUpdateChapterLockState() {
 
 void LevelManager::CheckMissionLocksCompletedRewards() {
   if (!missionScrollerMultiple || !missionScrollerMultiple->loaded()) return;
-  missionsCompleted = prefs::GetInt(keys::kMissionsCompleted);
+  missionsCompleted = saved::MissionsCompleted();
   const MissionDetails& details = MissionDetails::GetInstance();
   const auto& cards = missionScrollerMultiple->scrollItems;
   const int chapters = std::min(details.totalChapters, static_cast<int>(cards.size()));
@@ -100,7 +102,7 @@ void LevelManager::CheckMissionLocksCompletedRewards() {
 }
 
 void LevelManager::CalculateAndShowStars() {
-  missionsCompleted = prefs::GetInt(keys::kMissionsCompleted);
+  missionsCompleted = saved::MissionsCompleted();
   if (!missionScrollerMultiple) return;
   const MissionDetails& details = MissionDetails::GetInstance();
   const std::string& mode = GameState::GetInstance().currentGameMode;
@@ -213,9 +215,8 @@ void LevelManager::Start() {
   missionScrollerMultiple = object().Get<MissionScrollerMultiple>();
   if (missionScrollerMultiple) missionScrollerMultiple->LoadMissions();
 
-  const int remembered = prefs::GetInt(kLastSelectedChapter);
-  const bool known = remembered >= 0 && remembered < MissionDetails::GetInstance().totalChapters;
-  selectedChapter = known ? remembered : 0;
+  const int chapters = MissionDetails::GetInstance().totalChapters;
+  selectedChapter = prefs::GetIntWithin(kLastSelectedChapter, 0, std::max(chapters - 1, 0), 0);
   CheckAndUpdateChapterLockState();
   SelectChapter(selectedChapter);
 
@@ -230,7 +231,7 @@ void LevelManager::Start() {
   }
   LoadLocalGame::UnLoadCurrentGame();
   if (GUIManager::instance) btnClick = GUIManager::instance->msnSelect;
-  missionsCompleted = prefs::GetInt(keys::kMissionsCompleted);
+  missionsCompleted = saved::MissionsCompleted();
   CheckMissionLocksCompletedRewards();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/text/Text.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/SavedValues.h"
 #include "foundation/SceneNames.h"
 #include "foundation/SoundSettings.h"
 #include "foundation/download/ZAV_DownloadingScreen.h"
@@ -66,7 +67,7 @@ void LevelManager::OpenMissionStatement(int mission) {
 
 void LevelManager::PlayLevel(int mission) {
   if (SoundEffectsOn() && btnClick) object().Require<AudioSource>().PlayOneShot(btnClick);
-  missionsCompleted = prefs::GetInt(keys::kMissionsCompleted);
+  missionsCompleted = saved::MissionsCompleted();
   log::Info("missionsCompleted: {}", missionsCompleted);
   log::Info("missionNum: {}", mission);
   if (!GameState::CheckIsGameDownloaded(mission)) return;

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Sprite.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/SavedValues.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 #include "foundation/statistics/PlayerAction.h"
 #include "menus/shop/ShopKeys.h"
@@ -22,7 +23,7 @@ using enum ShopManagerNew::PreviewType;
 std::string PictureIfShipped(const std::string& path) { return Sprite::Find(path) ? path : ""; }
 
 void RaiseLevel(std::string_view key, int highest, std::string_view what) {
-  const int level = prefs::GetInt(key, 1);
+  const int level = saved::UpgradeLevel(key, highest);
   if (level >= highest) return;
   prefs::SetInt(key, level + 1);
   if (what == "Armor") log::Info("ARMORLEVELNEW:{}", level + 1);
@@ -51,8 +52,8 @@ void ShopManagerNew::Start() {
 
 void ShopManagerNew::BuildCatalogue() {
   GameState& state = GameState::GetInstance();
-  state.primaryWeapon = static_cast<AllGuns>(prefs::GetInt(keys::kPrimaryWeapon));
-  state.secondaryWeapon = static_cast<AllGuns>(prefs::GetInt(keys::kSecondaryWeapon));
+  state.primaryWeapon = saved::Gun(keys::kPrimaryWeapon, AllGuns::Unarmed);
+  state.secondaryWeapon = saved::Gun(keys::kSecondaryWeapon, AllGuns::Unarmed);
 
   const WeaponProperties& table = WeaponProperties::GetInstance();
   weapons.clear();
@@ -111,7 +112,8 @@ bool ShopManagerNew::PurchasingGrenade() {
 bool ShopManagerNew::UpgradingGrenade() {
   pendingFilled_ = false;
   if (!selectedGrenade) return false;
-  if (prefs::GetInt(keys::kGrenadeLevel, 1) >= WeaponProperties::GrenadeMaxUpdates()) return false;
+  const int highest = WeaponProperties::GrenadeMaxUpdates();
+  if (saved::UpgradeLevel(keys::kGrenadeLevel, highest) >= highest) return false;
   return Pend(selectedGrenade->upgradeCost, selectedGrenade->upgradeCurrency);
 }
 
@@ -123,7 +125,8 @@ bool ShopManagerNew::PurchasingArmor() {
 bool ShopManagerNew::UpgradingArmor() {
   pendingFilled_ = false;
   if (!selectedArmor) return false;
-  if (prefs::GetInt(keys::kArmorLevel, 1) >= WeaponProperties::ArmorMaxUpdates()) return false;
+  const int highest = WeaponProperties::ArmorMaxUpdates();
+  if (saved::UpgradeLevel(keys::kArmorLevel, highest) >= highest) return false;
   return Pend(selectedArmor->upgradeCost, selectedArmor->upgradeCurrency);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/text/Text.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/SavedValues.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 #include "menus/hub/GUIManager.h"
 #include "menus/shop/ShopKeys.h"
@@ -66,10 +67,12 @@ Text* LabelIn(const Handle<Object>& button) {
   return label ? label->Get<Text>() : nullptr;
 }
 
-int GrenadeLevel() { return prefs::GetInt(keys::kGrenadeLevel, 1); }
+int GrenadeLevel() {
+  return saved::UpgradeLevel(keys::kGrenadeLevel, WeaponProperties::GrenadeMaxUpdates());
+}
 
 int ArmorLevel() {
-  const int level = prefs::GetInt(keys::kArmorLevel, 1);
+  const int level = saved::UpgradeLevel(keys::kArmorLevel, WeaponProperties::ArmorMaxUpdates());
   log::Info("ARMORLEVEL:{}", level);
   return level;
 }

@@ -9,6 +9,7 @@
 #include "engine/video/Video.h"
 #include "foundation/LevelLoadFade_New.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/SavedValues.h"
 #include "foundation/SceneNames.h"
 #include "foundation/SoundSettings.h"
 #include "foundation/Tags.h"
@@ -103,7 +104,7 @@ void GameController::Awake() {
 }
 
 void GameController::PlayMissionVideo() {
-  const int level = prefs::GetInt(keys::kCurrentLevel);
+  const int level = saved::CurrentLevel();
   const MissionDetails::Mission* mission = MissionDetails::GetInstance().FindByNumber(level);
   if (!mission) {
     log::Info("INVALID CURRENT LEVEL = {}", level - 1);

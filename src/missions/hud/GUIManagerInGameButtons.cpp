@@ -1,6 +1,7 @@
 #include "ads/AdsManager_QMX.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/SavedValues.h"
 #include "foundation/SceneNames.h"
 #include "foundation/SoundSettings.h"
 #include "foundation/tables/MissionDetails.h"
@@ -70,7 +71,7 @@ void GUIManagerInGame::Retry() {
 
 void GUIManagerInGame::Next() {
   GameState& state = GameState::GetInstance();
-  const int current = prefs::GetInt(keys::kCurrentLevel);
+  const int current = saved::CurrentLevel();
   const int next = current < state.lastMission ? current + 1 : 1;
   const MissionDetails::Mission& mission = MissionDetails::GetInstance().missionsList.at(next - 1);
   prefs::SetInt(keys::kCurrentLevel, next);

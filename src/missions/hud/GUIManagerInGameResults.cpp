@@ -2,6 +2,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/text/Text.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/SavedValues.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 #include "foundation/statistics/PlayerAction.h"
 #include "menus/achievements/AchievementsManager.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kMostMissionsCounted = 23;
 constexpr float kInterstitialDelay = 2.25f;
 
-int CurrentLevel() { return prefs::GetInt(keys::kCurrentLevel); }
+int CurrentLevel() { return saved::CurrentLevel(); }
 
 int SecondsPlayed() {
   return Truncate(GameStatisticsManager::instance->totalTimePlayedCurrentLevel);
@@ -106,7 +107,7 @@ void GUIManagerInGame::BookSuccess() {
     SaveProgress();
     SaveStars();
   }
-  AchievementsManager::GetInstance().UpdateMissions(prefs::GetInt(keys::kMissionsCompleted));
+  AchievementsManager::GetInstance().UpdateMissions(saved::MissionsCompleted());
   AchievementsManager::GetInstance().UpdateTimeAchievement();
   PayReward(65 + 5 * std::max(CurrentLevel() - 1, 0));
 }

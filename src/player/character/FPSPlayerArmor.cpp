@@ -3,6 +3,7 @@
 #include "engine/ui/text/Text.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/SavedValues.h"
 #include "foundation/Tags.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 #include "foundation/statistics/PlayerAction.h"
@@ -33,7 +34,7 @@ void Show(Handle<Object> widget, bool shown) {
 }  // namespace
 
 void FPSPlayer::StartArmor() {
-  const int level = prefs::GetInt(keys::kArmorLevel, 1);
+  const int level = saved::UpgradeLevel(keys::kArmorLevel, WeaponProperties::ArmorMaxUpdates());
   log::Info("ARMORLEVEL:{}", level);
   if (const auto armorObject = WeaponProperties::GetInstance().GetArmorProperties(level)) {
     ArmorHitPoints = armorObject->Health;
