@@ -118,20 +118,36 @@ TEST_F(TablesTest, ShippedMissionsAreInOrderTranslatedAndInThreeChapters) {
   EXPECT_EQ(table.missionsList[31].latLong, "32° 22\" N, 69° 21\" E");
 }
 
-TEST_F(TablesTest, AFaultyWeaponTableIsLoggedByFileAndKey) {
-  Value weapons = plist::Load("Plists/WeaponsConfigurations")["Weapons"];
+TEST_F(TablesTest, AFaultyWeaponIsLoggedByFileAndKeyAndLeftOut) {
+  Value shipped = plist::Load("Plists/WeaponsConfigurations");
+  Value weapons = shipped["Weapons"];
   Value rifle = weapons["M4"];
   rifle.Set("Price", "1.5");
   weapons.Set("M4", rifle);
-  Ship("Plists/WeaponsConfigurations", Value::Dictionary({{"Weapons", weapons}}));
+  shipped.Set("Weapons", weapons);
+  Ship("Plists/WeaponsConfigurations", shipped);
 
   const WeaponProperties& table = WeaponProperties::GetInstance();
   EXPECT_FALSE(table.GetWeaponProperties("M4"));
   EXPECT_TRUE(table.GetWeaponProperties("Mp5"));
-  EXPECT_FALSE(table.GetArmorProperties(1));
+  EXPECT_TRUE(table.GetArmorProperties(1));
   EXPECT_TRUE(Logged("Plists/WeaponsConfigurations, Weapons/M4: \"Price\" is not a whole number"));
-  EXPECT_TRUE(Logged("Plists/WeaponsConfigurations: \"Armor\" is missing"));
-  EXPECT_EQ(TakeErrors().size(), 3u);
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+// The shop would sell blank weapons for nothing, and missions would arm no one.
+TEST_F(TablesTest, AWeaponTableWithoutOneOfItsPartsEndsTheGame) {
+  Value shipped = plist::Load("Plists/WeaponsConfigurations");
+  Ship("Plists/WeaponsConfigurations",
+       Value::Dictionary({{"Weapons", shipped["Weapons"]}, {"Grenade", shipped["Grenade"]}}));
+  try {
+    WeaponProperties::GetInstance();
+    ADD_FAILURE() << "the table was taken";
+  } catch (const DamagedFile& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("Plists/WeaponsConfigurations.plist"), std::string::npos) << message;
+    EXPECT_NE(message.find("\"Armor\" is missing"), std::string::npos) << message;
+  }
 }
 
 TEST_F(TablesTest, FaultyMissionsKeepTheirPlaceButJoinNoChapter) {

@@ -1,9 +1,11 @@
 #include "content/levels/Place.h"
 
+#include "engine/core/Guard.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/Model.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
 
@@ -58,16 +60,23 @@ void BuildLamp(Object& parent, const Value& lamp) {
 Object& LoadPlace(Object& parent, std::string_view path) {
   Object& place = parent.AddChild("Place");
   place.Add<Model>(path);
-  // The model has already reported a place that was never baked.
-  const std::optional<Value> air = json::Parse(resources::Read(path, ".json").value_or(""));
-  if (!air) return place;
-
-  SetAir(*air);
-  Object& sun = place.AddChild("Sun");
-  sun.SetRotation(LookRotation(-ReadVector((*air)["toSun"])));
-  sun.Add<Light>(LightKind::Sun, ReadColor((*air)["sun"])).shadowStrength = kShadowStrength;
-  Object& lamps = place.AddChild("Lamps");
-  for (const Value& lamp : (*air)["lamps"].items()) BuildLamp(lamps, lamp);
+  const std::optional<std::string> file = resources::Find(path, ".json");
+  const std::optional<std::string> text = file ? files::Read(*file) : std::nullopt;
+  const std::optional<Value> air = text ? json::Parse(*text) : std::nullopt;
+  try {
+    if (!air) throw std::runtime_error(text ? "it does not parse" : "there is no such file");
+    SetAir(*air);
+    Object& sun = place.AddChild("Sun");
+    sun.SetRotation(LookRotation(-ReadVector((*air)["toSun"])));
+    sun.Add<Light>(LightKind::Sun, ReadColor((*air)["sun"])).shadowStrength = kShadowStrength;
+    Object& lamps = place.AddChild("Lamps");
+    for (const Value& lamp : (*air)["lamps"].items()) BuildLamp(lamps, lamp);
+  } catch (const std::exception& error) {
+    throw DamagedFile(
+        fmt::format("The light of the place {} cannot be read ({}); run ./play to "
+                    "build it again",
+                    file.value_or(std::string(path) + ".json"), error.what()));
+  }
   return place;
 }
 

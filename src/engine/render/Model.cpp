@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/Collider.h"
@@ -26,9 +27,9 @@ std::shared_ptr<const ModelFile> Load(std::string_view path) {
     try {
       return std::make_shared<const ModelFile>(ReadModelFile(std::string(path)));
     } catch (const std::exception& error) {
-      log::Error("The model \"{}\" cannot be loaded ({}); run ./play to build it again", path,
-                 error.what());
-      return std::make_shared<const ModelFile>();
+      const std::string file = resources::Find(path, ".glb").value_or(std::string(path) + ".glb");
+      throw DamagedFile(fmt::format(
+          "The model {} cannot be loaded ({}); run ./play to build it again", file, error.what()));
     }
   });
 }

@@ -3,8 +3,10 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 
 namespace engine::plist {
@@ -125,6 +127,17 @@ Value Load(std::string_view resource) {
   if (std::optional<Value> root = text ? reader.Read(*text) : std::nullopt) return std::move(*root);
   log::Error("{}: {}", resource, text ? reader.fault() : "no such resource");
   return Value::Dictionary();
+}
+
+Value LoadRequired(std::string_view resource) {
+  const std::optional<std::string> file = resources::Find(resource, kExtension);
+  const std::optional<std::string> text = file ? files::Read(*file) : std::nullopt;
+  Reader reader;
+  if (std::optional<Value> root = text ? reader.Read(*text) : std::nullopt) return std::move(*root);
+  throw DamagedFile(
+      fmt::format("The table {} {}; restore the assets folder and run ./play",
+                  file.value_or(fmt::format("{}{}", resource, kExtension)),
+                  text ? fmt::format("is damaged ({})", reader.fault()) : "is missing"));
 }
 
 }  // namespace engine::plist

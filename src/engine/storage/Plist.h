@@ -13,5 +13,8 @@ std::string Write(const Value& root);
 /// Reads a shipped list such as "Plists/Achievements". One that is missing or does not parse is
 /// logged as an error, and gives an empty dictionary.
 Value Load(std::string_view resource);
+/// Reads a shipped list that the game cannot do without: one that is missing or does not parse
+/// throws DamagedFile, naming the file.
+Value LoadRequired(std::string_view resource);
 
 }  // namespace engine::plist

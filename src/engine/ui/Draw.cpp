@@ -63,6 +63,7 @@ void DrawTree(Brush& brush, const Object& object, Inherited state) {
 void DrawScreenCanvas(Canvas2D& target, const Canvas& canvas) {
   Brush brush(target, canvas.scale(), true);
   DrawTree(brush, canvas.object(), {PlaceCanvas(canvas), {{}, app::ScreenSize()}});
+  brush.Finish();
   brush.SetClip(std::nullopt);
 }
 
@@ -82,6 +83,7 @@ void DrawWorld(Canvas2D& target, const Camera& camera) {
     target.SetDepthTest(!canvas->seenThroughWalls);
     Brush brush(target, kWorldDetail, false);
     DrawTree(brush, object, {PlaceCanvas(*canvas), kEverywhere});
+    brush.Finish();
   }
 }
 

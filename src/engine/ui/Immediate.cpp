@@ -78,6 +78,7 @@ void DrawRecorded(Canvas2D& target) {
     Image(item.style.background, item.style.backgroundColor).Draw(brush, item.placement.size);
     blocks[i].Set(item.text, item.style.text, item.placement.size);
     blocks[i].Draw(brush, {}, item.style.textColor);
+    brush.Finish();
   }
 }
 

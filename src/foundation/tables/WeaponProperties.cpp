@@ -1,5 +1,6 @@
 #include "foundation/tables/WeaponProperties.h"
 
+#include "engine/core/Guard.h"
 #include "engine/storage/Plist.h"
 #include "foundation/tables/TableReader.h"
 
@@ -89,11 +90,17 @@ std::optional<WeaponProperties::Armor> WeaponProperties::GetArmorProperties(int 
 }
 
 void WeaponProperties::ReadDataFromPlist() {
-  const Value table = plist::Load(kResource);
-  TableReader root(table, std::string(kResource));
-  weaponsConfiguration = root.Dictionary("Weapons");
-  grenadeConfiguration = root.Dictionary("Grenade");
-  armorConfiguration = root.Dictionary("Armor");
+  // Without it the shop would sell blank weapons for nothing, and the missions arm no one.
+  const Value table = plist::LoadRequired(kResource);
+  for (const std::string_view part : {"Weapons", "Grenade", "Armor"}) {
+    if (table[part].IsDictionary()) continue;
+    throw DamagedFile(fmt::format(
+        "The table {}{} is damaged (\"{}\" is missing); restore the assets folder and run ./play",
+        kResource, plist::kExtension, part));
+  }
+  weaponsConfiguration = table["Weapons"];
+  grenadeConfiguration = table["Grenade"];
+  armorConfiguration = table["Armor"];
 }
 
 }  // namespace game

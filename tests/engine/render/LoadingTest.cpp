@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Strings.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -88,7 +89,7 @@ TEST_F(LoadingTest, ASkinFollowsItsBoneAndKeepsItsFront) {
   EXPECT_EQ(render::Capture().At(32, 32), colors::kRed);
 }
 
-TEST_F(LoadingTest, ADamagedModelIsOneErrorAndNoObjects) {
+TEST_F(LoadingTest, ADamagedModelEndsTheGameNamingItsFile) {
   const std::pair<const char*, const char*> damages[] = {
       {R"("count": 3, "type": "VEC3")", R"("count": 3000, "type": "VEC3")"},
       {R"("name": "Bone",)", R"("children": [0],)"},
@@ -96,9 +97,13 @@ TEST_F(LoadingTest, ADamagedModelIsOneErrorAndNoObjects) {
       {R"("scenes")", "scenes"}};
   int number = 0;
   for (const auto& [from, to] : damages) {
-    const Model& model = Load(std::to_string(++number), strings::Replace(kFlag, from, to));
-    EXPECT_EQ(model.object().childCount(), 0) << to;
-    EXPECT_EQ(TakeErrors().size(), 1u) << to;
+    const std::string name = std::to_string(++number);
+    try {
+      Load(name, strings::Replace(kFlag, from, to));
+      ADD_FAILURE() << to << " was taken";
+    } catch (const DamagedFile& error) {
+      EXPECT_TRUE(strings::Contains(error.what(), files::InDataFolder(name + ".glb"))) << to;
+    }
   }
 }
 

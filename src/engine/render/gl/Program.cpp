@@ -3,14 +3,28 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/core/Guard.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 
 namespace engine::gl {
 namespace {
 
-void Attach(GLuint program, GLenum stage, const std::string& body) {
+/// What the player reads when a shipped shader is damaged.
+constexpr std::string_view kRestore = "restore the assets folder and run ./play";
+
+/// The driver's report, on one line.
+std::string Trimmed(std::string_view problem) {
+  std::string line(problem.substr(0, problem.find_last_not_of(" \n") + 1));
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  return line;
+}
+
+void Attach(GLuint program, GLenum stage, const std::string& body, const std::string& file) {
   const char* pieces[] = {
       "#version 300 es\nprecision highp float;\n",
       stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n" : "#define VARYING in\n",
@@ -24,31 +38,36 @@ void Attach(GLuint program, GLenum stage, const std::string& body) {
   glGetShaderInfoLog(shader, sizeof(problem), nullptr, problem);
   glAttachShader(program, shader);
   glDeleteShader(shader);
-  if (!compiled) throw std::runtime_error(fmt::format("A shader does not compile: {}", problem));
+  if (!compiled) {
+    throw DamagedFile(
+        fmt::format("The shader {} does not compile ({}); {}", file, Trimmed(problem), kRestore));
+  }
 }
 
 }  // namespace
 
 Program::Program(std::string_view name, const std::vector<std::string_view>& defines) {
-  const auto source = resources::Read(fmt::format("Shaders/{}", name), ".glsl");
+  const std::string path = fmt::format("Shaders/{}", name);
+  const std::optional<std::string> file = resources::Find(path, ".glsl");
+  const std::optional<std::string> source = file ? files::Read(*file) : std::nullopt;
   if (!source) {
-    throw std::runtime_error(fmt::format(
-        "The shader \"{}\" is missing; restore the assets folder and run ./play", name));
+    throw DamagedFile(fmt::format("The shader {}.glsl is missing; {}", path, kRestore));
   }
   std::string body;
   for (const std::string_view define : defines) body += fmt::format("#define {}\n", define);
   body += "#line 1\n" + *source;
 
   name_ = glCreateProgram();
-  Attach(name_, GL_VERTEX_SHADER, body);
-  Attach(name_, GL_FRAGMENT_SHADER, body);
+  Attach(name_, GL_VERTEX_SHADER, body, *file);
+  Attach(name_, GL_FRAGMENT_SHADER, body, *file);
   glLinkProgram(name_);
   GLint linked = 0;
   glGetProgramiv(name_, GL_LINK_STATUS, &linked);
   if (!linked) {
     char problem[512] = "";
     glGetProgramInfoLog(name_, sizeof(problem), nullptr, problem);
-    throw std::runtime_error(fmt::format("The shader \"{}\" does not link: {}", name, problem));
+    throw DamagedFile(
+        fmt::format("The shader {} does not link ({}); {}", *file, Trimmed(problem), kRestore));
   }
   Use();
   int unit = 0;

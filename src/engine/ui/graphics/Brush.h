@@ -21,7 +21,10 @@ class Brush {
   /// `detail` is the pixels for each unit of something that is not scaled.
   Brush(Canvas2D& target, float detail, bool onScreen)
       : target_(target), detail_(detail), onScreen_(onScreen) {}
-  ~Brush() { Flush(); }
+
+  /// Draws what is still waiting. Not left to the destructor, which may run while a failure to
+  /// draw unwinds the stack.
+  void Finish() { Flush(); }
 
   void Aim(const Affine& transform, Color tint, bool greyed);
   void SetClip(std::optional<Rect> clip);
