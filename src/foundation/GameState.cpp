@@ -55,7 +55,8 @@ GameState::GameState()
       supportEmail(settings::Get("support.email")) {}
 
 void GameState::LoadGameConfigurations() {
-  allGamesConfiguration = plist::Load(kConfigurationResource);
+  // Without it every mission would be won at once, with no one to fight.
+  allGamesConfiguration = plist::LoadRequired(kConfigurationResource);
   allLocalizationData = LocalizationTable(QMX_CSVReader::Read(LocalizationTable::kResource));
   localization::SetTranslator([this](std::string_view term, std::string_view language) {
     return allLocalizationData.Translate(term, language);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the real game and the bot on copies of the shipped files, each with one file damaged, and
-# expects each to end at once with status 1 and one message that names the file, without drawing.
+# expects each to end at once with status 1 and one message that names the file.
 # Usage: damaged-files.sh BIN_FOLDER
 set -euo pipefail
 bin=$(readlink -f "$1")
@@ -54,6 +54,7 @@ check() {
 check Shaders/Canvas.glsl garbage game
 check Shaders/Canvas.glsl missing game
 check Plists/WeaponsConfigurations.plist truncated game
+check Plists/GameConfigurations.plist missing mission
 check People/Rifleman1.glb garbage mission
 check Places/JungleDay.glb truncated mission
 check Places/JungleDay.json truncated mission
