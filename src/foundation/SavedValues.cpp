@@ -17,6 +17,13 @@ int CurrentLevel() {
   return prefs::GetIntWithin(keys::kCurrentLevel, 0, missions, 0);
 }
 
+int WeaponLevel(std::string_view weapon) {
+  // Far past what upgrades and daily rewards give in a lifetime, and short of overflowing the
+  // figures that grow with the level.
+  constexpr int kHighest = 1000;
+  return prefs::GetIntWithin(keys::WeaponLevel(weapon), 0, kHighest, 0);
+}
+
 int UpgradeLevel(std::string_view key, int highest) {
   return prefs::GetIntWithin(key, 1, highest, 1);
 }

@@ -227,6 +227,11 @@ TEST_F(WeaponsTest, UpgradeLevelsStepFromOneBelowTheFirst) {
     Begin();
     EXPECT_EQ(rig->weapons.Slot(AllGuns::M4).damage, table.DMGi + step * (level - 1));
   }
+  // A level below nought, which nothing gives, reads as never bought: no magazine of no rounds.
+  prefs::SetInt(keys::WeaponLevel("M4"), -4);
+  Begin();
+  EXPECT_EQ(rig->weapons.Slot(AllGuns::M4).damage, table.DMGi - step);
+  EXPECT_GT(rig->weapons.Slot(AllGuns::M4).bulletsPerClip, 0);
 }
 
 TEST_F(WeaponsTest, GogglesAndAGrenadeAskedForTogetherLeaveTheWeaponInHand) {

@@ -6,6 +6,7 @@
 #include "engine/ui/text/Text.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/SavedValues.h"
 
 namespace game {
 namespace {
@@ -53,7 +54,7 @@ float WeaponScrollItem::AccuracyAt(const WeaponProperties::Weapons& weapon, int 
   return weapon.accuracyMin + step * static_cast<float>(level);
 }
 
-int WeaponScrollItem::Level() const { return prefs::GetInt(keys::WeaponLevel(key)); }
+int WeaponScrollItem::Level() const { return saved::WeaponLevel(key); }
 
 bool WeaponScrollItem::Owned() const { return prefs::GetInt(keys::WeaponPurchased(key)) == 1; }
 

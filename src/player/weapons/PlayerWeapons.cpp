@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/PrefKeys.h"
+#include "foundation/SavedValues.h"
 #include "foundation/Tags.h"
 #include "foundation/tables/WeaponProperties.h"
 #include "missions/GameController.h"
@@ -131,7 +132,7 @@ void PlayerWeapons::AssignWeaponProperties(AllGuns gunIndex) {
   }
 
   // Level 0, of a weapon that was never bought, lies one step below the first.
-  const int steps = prefs::GetInt(keys::WeaponLevel(key)) - 1;
+  const int steps = saved::WeaponLevel(key) - 1;
   const auto atLevel = [&](auto first, auto last) {
     return table->maxUpgrades == 0 ? first : first + (last - first) / table->maxUpgrades * steps;
   };
