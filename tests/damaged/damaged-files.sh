@@ -6,6 +6,8 @@ set -euo pipefail
 bin=$(readlink -f "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A game that cannot go on also tells a player in a box on the display, which nobody here closes.
+unset DISPLAY WAYLAND_DISPLAY
 
 # A copy of the game beside which the hand-written files lie, with one of them damaged. Baked
 # files are damaged by putting a damaged copy among the hand-written ones, which are looked at first.
