@@ -211,6 +211,16 @@ TEST_F(RedirectTest, ARedirectThatWouldCarryTheBodyElsewhereOrLeaveEncryptionFai
   EXPECT_TRUE(Received("/never").empty());
 }
 
+TEST_F(RedirectTest, TheTestServersCertificateIsTrustedOnlyWhileTheTestSaysSo) {
+  EXPECT_EQ(Fetch(http::Get(secure + "/plain")).body, R"(GET UsernameToken Username="me" )");
+  http::TrustOnly({});
+  const http::Response refused = Fetch(http::Get(secure + "/plain"));
+  EXPECT_FALSE(refused.ok());
+  EXPECT_EQ(refused.body, "");
+  // Refused in the handshake, before the request was sent.
+  EXPECT_EQ(Received("/plain").size(), 1u);
+}
+
 TEST_F(RedirectTest, AReplyLongerThanTheLimitFailsWithoutBeingKept) {
   const long before = PeakKilobytes();
   for (const char* path : {"/endless", "/declared"}) {

@@ -104,7 +104,9 @@ bool Connection::Start() {
   curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(handle_, CURLOPT_PRIVATE, this);
   if (!trustedCertificates.empty()) {
+    // The library would also look in the system's folder of certificates.
     curl_easy_setopt(handle_, CURLOPT_CAINFO, trustedCertificates.c_str());
+    curl_easy_setopt(handle_, CURLOPT_CAPATH, nullptr);
   }
   if (request_.method != "GET") {
     curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body.size()));
