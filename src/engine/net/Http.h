@@ -12,7 +12,8 @@
 /// Web requests that never block a frame. A reply arrives at the start of a later frame, never
 /// inside the call; also at time scale 0 and across scene loads. Certificates are checked.
 /// A redirect to the same scheme, host and port is followed as it is; one to another server goes
-/// without the request's headers and body, and one from https to http fails.
+/// as a bare GET, without the request's headers and body, and fails where it would have to repeat
+/// the body there. One from https to http fails.
 namespace engine::http {
 
 /// Bytes. Well above the largest reply that the game takes, a mission's content bundle, whose
