@@ -102,7 +102,7 @@ TEST_F(LeaderboardFlowTest, AFailedOrUnreadableFetchShowsAConnectionErrorAndAnEm
     StepFor(0.2f);
     EXPECT_EQ(ShownTexts("Leaderboard/Board/Error"), shown == failed ? failed : "(hidden)")
         << reply.substr(0, 60);
-    // Nothing covers the words beneath the board then.
+    // No rows cover the words beneath the board.
     EXPECT_TRUE(strings::Contains(ShownTexts("Leaderboard/Board"), empty));
     EXPECT_FALSE(GetLeaderboardWebService::instance->list.scrollview->object().activeSelf());
     EXPECT_EQ(Rows(), 0);
