@@ -10,6 +10,7 @@
 #include "menus/MenuTest.h"
 #include "menus/ShopTest.h"
 #include "support/DiskFull.h"
+#include "support/SmallDisk.h"
 
 namespace game {
 namespace {
@@ -108,6 +109,42 @@ TEST_F(SaveFailureTest, AQuitThatStillCannotSaveEndsWhenThePlayerSaysSo) {
   ASSERT_TRUE(hand.Tap("UnsavedQuit/Quit"));
   EXPECT_TRUE(app::QuitRequested());
   EXPECT_TRUE(runtime::ReadyToQuit()) << "told once, the next quit goes through";
+}
+
+TEST_F(SaveFailureTest, OnARealFullDiskAPurchaseIsToldAndKeptUntilThereIsRoom) {
+  const std::string disk = dataFolder() + "/small-disk";
+  // The child opens a store of its own; none may be open across the fork.
+  prefs::Close();
+  std::string why;
+  const SmallDiskRun run = RunOnSmallDisk(
+      disk, 1 << 20,
+      [&] {
+        prefs::Open(disk);
+        SkipFirstRun(1000, 0);
+        ASSERT_TRUE(prefs::Flush());
+        OpenMenu();
+        const std::string filler = FillDisk(disk);
+        BuyShotgun();
+        Step();
+        EXPECT_TRUE(prefs::SaveFailing()) << "nothing fits on the disk";
+        EXPECT_TRUE(Shown("SaveNotices/SaveFailed"));
+        EXPECT_TRUE(Owns(Shotgun)) << "what was bought stays in the game";
+        EXPECT_EQ(Cash(), 650);
+
+        std::filesystem::remove(filler);
+        EXPECT_TRUE(prefs::Flush());
+        prefs::Open(disk);
+        EXPECT_TRUE(Owns(Shotgun));
+        EXPECT_EQ(Cash(), 650);
+        prefs::Close();
+      },
+      why);
+  prefs::Open(dataFolder());
+  if (run == SmallDiskRun::CannotMount) {
+    GTEST_SKIP() << "SKIPPED: cannot mount a small disk here (" << why
+                 << "); the full disk is tried only with a file size limit";
+  }
+  EXPECT_TRUE(run == SmallDiskRun::Passed) << "see the checks of the run on the small disk above";
 }
 
 class DamagedSaveTest : public MenuTest {
