@@ -55,12 +55,17 @@ TEST_F(SaveFailureTest, APurchaseThatCannotBeSavedIsToldInThePlayersLanguageAndS
     ASSERT_TRUE(hand.Tap("Details/Primary"));
     Step();
     EXPECT_FALSE(Shown("SaveNotices/SaveFailed"));
+    // But what they pay for next, unsaved again, must not look saved.
+    ASSERT_TRUE(hand.Tap("Details/Buy"));
+    ASSERT_TRUE(hand.Tap("ConfirmUpgrade/Confirm"));
+    EXPECT_TRUE(Shown("SaveNotices/SaveFailed")) << "an upgrade that could not be saved is told";
   }
   // The next save, whatever makes it, takes all that waited.
   EXPECT_TRUE(prefs::Flush());
   prefs::Open(dataFolder());
   EXPECT_TRUE(Owns(Shotgun));
-  EXPECT_EQ(Cash(), 650);
+  EXPECT_EQ(prefs::GetInt(keys::WeaponLevel(NameOf(Shotgun))), 2);
+  EXPECT_EQ(Cash(), 570);
 
   // A save that fails again, after one that worked, is told again, and the notice goes by itself.
   {

@@ -21,7 +21,14 @@ void SaveNotices::OnDestroy() {
 }
 
 void SaveNotices::Update() {
-  if (prefs::SaveFailures() == toldFailures_) return;
+  if (prefs::SaveFailures() != toldFailures_) ShowBanner();
+}
+
+void SaveNotices::TellOfUnsavedAction() {
+  if (SaveNotices* notices = instance.get()) notices->ShowBanner();
+}
+
+void SaveNotices::ShowBanner() {
   toldFailures_ = prefs::SaveFailures();
   if (!failedBanner) return;
   // Shown again, so that its entrance plays again.

@@ -23,6 +23,9 @@ class SaveNotices final : public Component {
   /// Shows the damaged-save notice when this start found the save damaged, and only once. The
   /// menu calls it when the player's language is known.
   static void TellOfDamagedSave();
+  /// Shows the failed-save notice again when what the player just did could not be saved, even
+  /// though they were told of the failure before: a purchase must never look saved when it is not.
+  static void TellOfUnsavedAction();
 
   void CloseBanner();
   void CloseDamagedNotice();
@@ -36,6 +39,7 @@ class SaveNotices final : public Component {
   void Update() override;
   void OnDestroy() override;
   void TellOfUnsavedQuit();
+  void ShowBanner();
   void ShowDamagedNotice(const std::string& path);
 
   int toldFailures_ = 0;
