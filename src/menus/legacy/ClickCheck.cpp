@@ -354,7 +354,6 @@ void ClickCheck::ForceBuySelectedWeapon() {
   const int card = CardIndex();
   if (card < 0 || card > 10 || selectedWeapon->DescComponent->Purchased) return;
   SetMedals(0);
-  prefs::Flush();
   SetOwned(card);
   selectedWeapon->onGunPurchase(true);
   Show(previewPurchase, false);

@@ -154,11 +154,9 @@ void ShopManagerNew::Purchase() {
   if (pendingFilled_ && currencyRequired >= 0 && balance >= currencyRequired) {
     const int left = balance - currencyRequired;
     prefs::SetInt(inCash ? keys::kTotalCash : keys::kTotalMedals, left);
-    prefs::Flush();
     if (statistics) (inCash ? statistics->totalCash : statistics->totalMedals) = left;
     StartUpgradeAnimation();
     GrantPending();
-    prefs::Flush();
     if (confirmPurchase && confirmPurchase->activeSelf()) {
       VanishConfirmPurchase();
     } else {

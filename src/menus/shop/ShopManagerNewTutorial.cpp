@@ -81,7 +81,6 @@ bool ShopManagerNew::TutorialBuyStep() {
   if (!card.Owned() && card.Level() >= 1) {
     // Bought before the menu was left half-way: it is the player's again, at no charge.
     prefs::SetInt(keys::WeaponPurchased(card.key), 1);
-    prefs::Flush();
     StartUpgradeAnimation();
     AdvanceAfterPurchase();
     FinishTransaction();
