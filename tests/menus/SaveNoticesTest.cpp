@@ -185,6 +185,22 @@ TEST_F(DamagedSaveTest, ADamagedSaveIsToldOnceInTheChosenLanguageWithWhereItIsKe
   EXPECT_FALSE(Hand::Find("DamagedSave")) << "a second start found the store whole";
 }
 
+TEST_F(DamagedSaveTest, APlayerWhoQuitsBeforeChoosingALanguageIsToldAtTheNextStart) {
+  DamageTheStore();
+  OpenMenu();
+  ASSERT_TRUE(Shown(hub().languageSelectionParent));
+  prefs::Open(dataFolder());
+  OpenMenu();
+  ASSERT_TRUE(hand.Tap("LanguageChooser/English"));
+  ASSERT_TRUE(Hand::Find("DamagedSave")) << "the start that found it damaged told nothing";
+  EXPECT_EQ(TextOf("DamagedSave/Path"),
+            std::filesystem::absolute(files::InDataFolder("prefs.db.damaged1")).lexically_normal());
+  ASSERT_TRUE(hand.Tap("DamagedSave/OK"));
+  prefs::Open(dataFolder());
+  OpenMenu();
+  EXPECT_FALSE(Hand::Find("DamagedSave")) << "told once";
+}
+
 TEST_F(DamagedSaveTest, AStartThatNeedsNoLanguageTellsAtOnce) {
   DamageTheStore();
   prefs::SetInt("firstTimeLanguage", 1);

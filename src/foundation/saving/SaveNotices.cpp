@@ -8,6 +8,20 @@
 #include "engine/ui/text/Text.h"
 
 namespace game {
+namespace {
+
+/// Where the damaged save is kept, in the new store until the player has been told: one who
+/// leaves before choosing a language hears of it at the next start.
+constexpr std::string_view kUntoldDamagedSave = "untoldDamagedSave";
+
+void KeepDamagedCopyUntilTold() {
+  if (const std::string path = prefs::TakeDamagedCopy(); !path.empty()) {
+    prefs::SetString(kUntoldDamagedSave, path);
+    prefs::Flush();
+  }
+}
+
+}  // namespace
 
 void SaveNotices::Awake() {
   instance = this;
@@ -21,6 +35,7 @@ void SaveNotices::OnDestroy() {
 }
 
 void SaveNotices::Update() {
+  KeepDamagedCopyUntilTold();
   if (prefs::SaveFailures() != toldFailures_) ShowBanner();
 }
 
@@ -39,11 +54,13 @@ void SaveNotices::ShowBanner() {
 }
 
 void SaveNotices::TellOfDamagedSave() {
-  if (SaveNotices* notices = instance.get()) {
-    if (const std::string path = prefs::TakeDamagedCopy(); !path.empty()) {
-      notices->ShowDamagedNotice(path);
-    }
-  }
+  KeepDamagedCopyUntilTold();
+  SaveNotices* notices = instance.get();
+  const std::string path = prefs::GetString(kUntoldDamagedSave);
+  if (!notices || path.empty()) return;
+  prefs::Delete(kUntoldDamagedSave);
+  prefs::Flush();
+  notices->ShowDamagedNotice(path);
 }
 
 void SaveNotices::ShowDamagedNotice(const std::string& path) {

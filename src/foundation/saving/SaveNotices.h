@@ -20,8 +20,8 @@ class SaveNotices final : public Component {
   Handle<Text> damagedPath;      ///< Where the damaged save is kept, as it stands.
   float bannerSeconds = 8.0f;    ///< Real seconds.
 
-  /// Shows the damaged-save notice when this start found the save damaged, and only once. The
-  /// menu calls it when the player's language is known.
+  /// Shows the damaged-save notice when a start found the save damaged, and only once. The menu
+  /// calls it when the player's language is known.
   static void TellOfDamagedSave();
   /// Shows the failed-save notice again when what the player just did could not be saved, even
   /// though they were told of the failure before: a purchase must never look saved when it is not.
