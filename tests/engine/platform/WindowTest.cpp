@@ -3,6 +3,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
 #include "engine/Runtime.h"
 #include "engine/core/Application.h"
@@ -41,26 +43,36 @@ TEST(Window, WithoutADisplayOrADriverThatDrawsItSaysWhatToDo) {
   EXPECT_EXIT(OpenWith({{"SDL_VIDEODRIVER", "offscreen"}}), ::testing::ExitedWithCode(0), "");
 }
 
-class WindowTest : public EngineTest {};
-
-TEST_F(WindowTest, AnInterruptOrATerminationEndsTheLoopAndSavesTheGame) {
-  for (const int signal : {SIGINT, SIGTERM}) {
+class WindowTest : public EngineTest {
+ protected:
+  /// Runs `body` in a child process with a window that shows nothing, on this test's store, and
+  /// gives the status that the child ended with, or -1 when it did not end by itself.
+  int InWindowedChild(const std::function<int(Window&)>& body) {
     prefs::Close();
     const pid_t child = fork();
     if (child == 0) {
       setenv("SDL_VIDEODRIVER", "offscreen", 1);
       prefs::Open(dataFolder());
       Window window({});
+      std::_Exit(body(window));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    prefs::Open(dataFolder());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+TEST_F(WindowTest, AnInterruptOrATerminationEndsTheLoopAndSavesTheGame) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    const int status = InWindowedChild([signal](Window& window) {
       prefs::SetInt("signal", signal);
       raise(signal);
       window.Run();
       runtime::Stop();
-      std::_Exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "after signal " << signal;
-    prefs::Open(dataFolder());
+      return 0;
+    });
+    EXPECT_EQ(status, 0) << "after signal " << signal;
     EXPECT_EQ(prefs::GetInt("signal"), signal);
   }
 }
@@ -69,16 +81,11 @@ TEST_F(WindowTest, AQuitThatCannotSaveWaitsOnceForThePlayerToBeTold) {
   // The player hears of it, frees the disk or not, and quits again: the exit status counts the
   // times that they were told.
   for (const bool freed : {false, true}) {
-    prefs::Close();
-    const pid_t child = fork();
-    if (child == 0) {
-      setenv("SDL_VIDEODRIVER", "offscreen", 1);
-      prefs::Open(dataFolder());
-      Window window({});
+    const int told = InWindowedChild([freed](Window& window) {
       auto full = std::make_unique<DiskFull>();
-      int told = 0;
+      int times = 0;
       runtime::UnsavedAtQuit().Add([&] {
-        ++told;
+        ++times;
         if (freed) full.reset();
         app::Quit();
       });
@@ -86,12 +93,9 @@ TEST_F(WindowTest, AQuitThatCannotSaveWaitsOnceForThePlayerToBeTold) {
       app::Quit();
       window.Run();
       full.reset();
-      std::_Exit(told);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "freed " << freed;
-    prefs::Open(dataFolder());
+      return times;
+    });
+    EXPECT_EQ(told, 1) << "freed " << freed;
     // Unless the disk was freed, the value would have been lost with the process.
     EXPECT_EQ(prefs::Has("freed"), freed);
   }
