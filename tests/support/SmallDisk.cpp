@@ -19,6 +19,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kFillBlock = std::size_t{64} * 1024;
+
 /// The child's exit status when it could not mount, and its reason on the pipe.
 constexpr int kCannotMount = 77;
 
@@ -83,10 +85,10 @@ SmallDiskRun RunOnSmallDisk(const std::string& folder, std::size_t bytes,
 }
 
 std::string FillDisk(const std::string& folder) {
-  const std::string path = folder + "/filler";
+  std::string path = folder + "/filler";
   const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (file < 0) throw std::runtime_error("cannot make " + path);
-  const std::vector<char> block(64 * 1024, 'f');
+  const std::vector<char> block(kFillBlock, 'f');
   std::size_t size = block.size();
   // Down to single bytes, so that not even a page is left.
   while (size > 0) {
