@@ -145,8 +145,9 @@ TEST_F(TablesTest, AWeaponTableWithoutOneOfItsPartsEndsTheGame) {
     ADD_FAILURE() << "the table was taken";
   } catch (const DamagedFile& error) {
     const std::string message = error.what();
-    EXPECT_NE(message.find("Plists/WeaponsConfigurations.plist"), std::string::npos) << message;
-    EXPECT_NE(message.find("\"Armor\" is missing"), std::string::npos) << message;
+    const std::string file = files::InDataFolder("Plists/WeaponsConfigurations.plist");
+    EXPECT_NE(message.find(file + " is damaged (\"Armor\" is missing)"), std::string::npos)
+        << message;
   }
 }
 

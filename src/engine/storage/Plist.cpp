@@ -1,5 +1,6 @@
 #include "engine/storage/Plist.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -129,15 +130,24 @@ Value Load(std::string_view resource) {
   return Value::Dictionary();
 }
 
-Value LoadRequired(std::string_view resource) {
+Value LoadRequired(std::string_view resource, std::initializer_list<std::string_view> parts) {
   const std::optional<std::string> file = resources::Find(resource, kExtension);
   const std::optional<std::string> text = file ? files::Read(*file) : std::nullopt;
   Reader reader;
-  if (std::optional<Value> root = text ? reader.Read(*text) : std::nullopt) return std::move(*root);
-  throw DamagedFile(
-      fmt::format("The table {} {}; restore the assets folder and run ./play",
-                  file.value_or(fmt::format("{}{}", resource, kExtension)),
-                  text ? fmt::format("is damaged ({})", reader.fault()) : "is missing"));
+  std::optional<Value> root = text ? reader.Read(*text) : std::nullopt;
+  std::string problem;
+  if (!text) {
+    problem = "is missing";
+  } else if (!root) {
+    problem = fmt::format("is damaged ({})", reader.fault());
+  } else {
+    const auto absent = [&](std::string_view part) { return !(*root)[part].IsDictionary(); };
+    const auto* first = std::ranges::find_if(parts, absent);
+    if (first != parts.end()) problem = fmt::format("is damaged (\"{}\" is missing)", *first);
+  }
+  if (problem.empty()) return std::move(*root);
+  throw DamagedFile(fmt::format("The table {} {}; restore the assets folder and run ./play",
+                                file.value_or(fmt::format("{}{}", resource, kExtension)), problem));
 }
 
 }  // namespace engine::plist

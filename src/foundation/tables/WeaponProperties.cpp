@@ -1,6 +1,5 @@
 #include "foundation/tables/WeaponProperties.h"
 
-#include "engine/core/Guard.h"
 #include "engine/storage/Plist.h"
 #include "foundation/tables/TableReader.h"
 
@@ -91,13 +90,7 @@ std::optional<WeaponProperties::Armor> WeaponProperties::GetArmorProperties(int 
 
 void WeaponProperties::ReadDataFromPlist() {
   // Without it the shop would sell blank weapons for nothing, and the missions arm no one.
-  const Value table = plist::LoadRequired(kResource);
-  for (const std::string_view part : {"Weapons", "Grenade", "Armor"}) {
-    if (table[part].IsDictionary()) continue;
-    throw DamagedFile(fmt::format(
-        "The table {}{} is damaged (\"{}\" is missing); restore the assets folder and run ./play",
-        kResource, plist::kExtension, part));
-  }
+  const Value table = plist::LoadRequired(kResource, {"Weapons", "Grenade", "Armor"});
   weaponsConfiguration = table["Weapons"];
   grenadeConfiguration = table["Grenade"];
   armorConfiguration = table["Armor"];
