@@ -22,8 +22,6 @@ namespace {
 constexpr int kMostMissionsCounted = 23;
 constexpr float kInterstitialDelay = 2.25f;
 
-int CurrentLevel() { return saved::CurrentLevel(); }
-
 int SecondsPlayed() {
   return Truncate(GameStatisticsManager::instance->totalTimePlayedCurrentLevel);
 }
@@ -109,12 +107,12 @@ void GUIManagerInGame::BookSuccess() {
   }
   AchievementsManager::GetInstance().UpdateMissions(saved::MissionsCompleted());
   AchievementsManager::GetInstance().UpdateTimeAchievement();
-  PayReward(65 + 5 * std::max(CurrentLevel() - 1, 0));
+  PayReward(65 + 5 * std::max(saved::CurrentLevel() - 1, 0));
 }
 
 void GUIManagerInGame::SaveProgress() {
   const GameState& state = GameState::GetInstance();
-  const int level = CurrentLevel();
+  const int level = saved::CurrentLevel();
   if (state.IsHeroic()) {
     if (level <= kMostMissionsCounted) RaiseTo(keys::kMissionsCompleted, level);
     prefs::SetInt(keys::MissionUnlocked(level), 1);
@@ -125,7 +123,7 @@ void GUIManagerInGame::SaveProgress() {
 
 void GUIManagerInGame::SaveStars() {
   const int stars = GameStatisticsManager::instance->CalculateRewardedStarts();
-  RaiseTo(keys::Rewards(GameState::GetInstance().currentGameMode, CurrentLevel()), stars);
+  RaiseTo(keys::Rewards(GameState::GetInstance().currentGameMode, saved::CurrentLevel()), stars);
   prefs::Flush();
   onRated.Raise(stars);
 }
