@@ -71,4 +71,29 @@ for signal in TERM KILL; do
   [ "$(saved firstTimeLoaded)" = 1 ] || fail "the first run's grants are not in the store"
   [ "$(saved firstTimeLanguage)" = 1 ] || fail "the game did not save on losing its display"
 done
+# A game that cannot go on shows why in a box, from a copy of itself that holds the same unsaved
+# values and open store. When the display goes then, the game ends, and only the game itself saves.
+copy=$work/damaged
+mkdir -p "$copy/bin" "$copy/assets"
+bin=$(dirname "$(readlink -f "$game")")
+cp "$bin/iron-meadows" "$bin/film-decoders.so" "$copy/bin/"
+cp -rL "$bin/../authored" "$copy/authored"
+for entry in "$bin/../assets"/*; do ln -s "$entry" "$copy/assets/"; done
+echo "not a shader" >"$copy/authored/Shaders/Canvas.glsl"
+log=$work/game-box.log
+start_display
+start_game "$log" "$copy/bin/iron-meadows" --window 1280x720 --data-dir "$work/data-box"
+wait_for "iron-meadows: The shader"
+sleep 1
+kill "$display_pid"
+{ wait "$display_pid" || true; } 2>/dev/null
+display_pid=
+for _ in $(seq $((bound * 10))); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game outlived its display by ${bound} s, with a box up"
+game_pids=()
+saves=$(grep -c "The display has gone" "$log" || true)
+[ "$saves" = 1 ] || fail "with a box up, $saves processes saved on losing the display"
 echo "display loss: passed"

@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -24,6 +25,9 @@ bool visible = false;
 std::string driverName;
 std::string driverVendor;
 std::string driverVersion;
+/// The game's own process. A box of last words is shown from a copy of it, which holds the same
+/// unsaved values and the same open store.
+pid_t gameProcess = 0;
 
 void Close() {
   glFinish();
@@ -36,9 +40,12 @@ void Close() {
 /// Once the display's connection breaks, Xlib would end the process with exit, whose handlers
 /// (Close, SDL's, the driver's) then call into the dead display and can wait on it for good. What
 /// the player has is saved instead, and the process ends at once, touching the display no more.
+/// The copy that shows a box only ends: the game itself saves, once the copy is gone.
 int LeaveLostDisplay(Display* /*display*/) {
-  log::Warning("The display has gone, so the game ends");
-  prefs::Flush();
+  if (getpid() == gameProcess) {
+    log::Warning("The display has gone, so the game ends");
+    prefs::Flush();
+  }
   std::_Exit(EXIT_FAILURE);
 }
 
@@ -54,6 +61,7 @@ bool StartVideo() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   // For every connection to the display, the driver's own included.
+  gameProcess = getpid();
   XSetIOErrorHandler(LeaveLostDisplay);
   return true;
 }
