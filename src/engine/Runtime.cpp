@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
 #include "engine/input/InputQueue.h"
@@ -12,6 +13,9 @@
 #include "engine/net/Http.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Pointing.h"
+#include "engine/render/Render.h"
+#include "engine/services/LocalAds.h"
+#include "engine/services/LocalGamesServices.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Ui.h"
@@ -54,12 +58,33 @@ void Simulate() {
   World::RunLateUpdates();
 }
 
+/// What an earlier run in this process may have left: a test program runs many.
+void BeginClean(const Config& config) {
+  Clock::Get() = {};
+  if (config.calendar) {
+    calendar::Set(*config.calendar);
+  } else {
+    calendar::UseSystemClock();
+  }
+  random::Seed(config.seed);
+  input::Reset();
+  ui::Reset();
+  app::Reset();
+  Scheduler::Clear();
+  scene::Clear();
+  physics::CollideAllLayers();
+  render::SetQuality(render::kHighQuality);
+  http::SetResponder({});
+  localAds::Reset();
+  LocalGamesServices::Get() = {};
+}
+
 }  // namespace
 
 void Start(const Config& config) {
+  BeginClean(config);
   files::SetDataFolder(config.dataFolder);
   prefs::Open(config.dataFolder);
-  random::Seed(config.seed);
   app::SetScreenSize(config.screenSize);
   toldOfUnsavedQuit = false;
 }
@@ -103,6 +128,8 @@ void Stop() {
   input::Reset();
   audio::Close();
   http::Shutdown();
+  // What a test answered with may hold on to what has gone with it.
+  http::SetResponder({});
   prefs::Close();
 }
 

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/core/Calendar.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
 
@@ -15,9 +17,15 @@ struct Config {
   std::string dataFolder;  ///< Where the preferences and other saved files live.
   std::uint64_t seed = 1;
   Vec2 screenSize{1280.0f, 720.0f};
+  /// The local time that a calendar of frames starts from; the system's clock when empty.
+  std::optional<DateTime> calendar;
 };
 
-/// Throws std::runtime_error, with one line for the user, when the game cannot run.
+/// Begins from a clean engine, as a new process does: the clock at 0 and at time scale 1, the
+/// calendar and random source as configured; no input, holds, posted or scheduled calls, scenes
+/// or test responder; all layers colliding, high quality, and the local services as a launch
+/// finds them. Throws std::runtime_error, with one line for the user,
+/// when the game cannot run.
 void Start(const Config& config);
 
 /// Runs one frame of the given real length. `draw` is called when the picture is ready.

@@ -150,7 +150,6 @@ TEST_F(HudStatesTest, AFrozenFrameLeavesTheFrameRateAsItWas) {
   Step(3);
   EXPECT_TRUE(std::isfinite(fps.fps));
   EXPECT_EQ(fps.fps, 60.0f);
-  time::SetScale(1.0f);
 }
 
 // The range warning stays up for as long as a bomber is near, and goes a second after he leaves;

@@ -18,10 +18,9 @@ EngineTest::EngineTest() : dataFolder_(::testing::TempDir() + "iron-meadows-XXXX
     lines_.emplace_back(line);
     if (level == log::Level::Error) errors_.emplace_back(line);
   });
-  calendar::Set({2025, 6, 10, 12});
   device::SetLanguage("English");
   device::SetUrlOpener([](std::string_view) {});
-  runtime::Start({.dataFolder = dataFolder_});
+  runtime::Start({.dataFolder = dataFolder_, .calendar = DateTime{2025, 6, 10, 12}});
 }
 
 EngineTest::~EngineTest() {

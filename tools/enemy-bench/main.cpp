@@ -82,9 +82,8 @@ Result Run(int soldiers, float seconds) {
   const tools::TemporaryFolder data("iron-meadows-bench");
   const std::string& folder = data.path();
   log::SetPrintLevel(log::Level::Error);
-  calendar::Set({2025, 6, 10, 12});
   device::SetLanguage("English");
-  runtime::Start({.dataFolder = folder, .seed = 7});
+  runtime::Start({.dataFolder = folder, .seed = 7, .calendar = DateTime{2025, 6, 10, 12}});
   GameState::GetInstance().currentMission = AllMissions::k_JungleDay_Easy;
   scene::Register("Bench", [soldiers] { Furnish(soldiers); });
   scene::Load("Bench");

@@ -13,10 +13,12 @@ namespace playtest {
 Session::Session(const std::string& dataFolder, std::uint64_t seed, int daysLater,
                  Vec2 screenSize) {
   log::SetPrintLevel(std::getenv("IRON_VERBOSE") ? log::Level::Info : log::Level::Error);
-  calendar::Set(DateTime{2025, 6, 10, 12}.PlusDays(daysLater));
   device::SetLanguage("English");
   device::SetUrlOpener([](std::string_view) {});
-  runtime::Start({.dataFolder = dataFolder, .seed = seed, .screenSize = screenSize});
+  runtime::Start({.dataFolder = dataFolder,
+                  .seed = seed,
+                  .screenSize = screenSize,
+                  .calendar = DateTime{2025, 6, 10, 12}.PlusDays(daysLater)});
   http::SetResponder([](const http::Request&) { return http::Response{.error = "offline"}; });
   RegisterScenes();
 }

@@ -193,6 +193,7 @@ void Update(float realSeconds) {
 void Close() {
   voices.clear();
   speakers.reset();
+  timesPlayed.clear();
 }
 
 }  // namespace audio

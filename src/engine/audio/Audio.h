@@ -40,7 +40,7 @@ void OpenLoopback();
 /// The next stretch of the loopback mix: left and right samples in turn.
 std::vector<float> ReadMix(float seconds);
 
-/// How often a sound has been started, heard or not.
+/// How often a sound has been started since the engine started, heard or not.
 int TimesPlayed(const Sound& sound);
 
 /// Called by the frame loop.

@@ -70,6 +70,8 @@ std::unique_ptr<Speakers> Speakers::Open() {
 }
 
 std::unique_ptr<Speakers> Speakers::OpenLoopback() {
+  // The sound library reads its settings on its first use, which may be this one.
+  QuietenTheSearch();
   constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                 ALC_STEREO_SOFT,
                                 ALC_FORMAT_TYPE_SOFT,

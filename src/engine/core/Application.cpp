@@ -10,7 +10,8 @@ namespace {
 
 std::vector<std::function<void()>> posted;
 Vec2 screenSize{1280.0f, 720.0f};
-int targetFrameRate = 60;
+constexpr int kDefaultFrameRate = 60;
+int targetFrameRate = kDefaultFrameRate;
 int holds = 0;
 bool screenAwake = false;
 bool inBackground = false;
@@ -58,5 +59,14 @@ Event<bool>& BackgroundChanged() {
 void Quit() { quitRequested = true; }
 bool QuitRequested() { return quitRequested; }
 void CancelQuit() { quitRequested = false; }
+
+void Reset() {
+  posted.clear();
+  holds = 0;
+  targetFrameRate = kDefaultFrameRate;
+  screenAwake = false;
+  inBackground = false;
+  quitRequested = false;
+}
 
 }  // namespace engine::app

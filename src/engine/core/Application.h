@@ -43,4 +43,8 @@ bool QuitRequested();
 /// Takes back a quit that was asked for, so that the player can first be asked something.
 void CancelQuit();
 
+/// Back to how a launch finds it: nothing held or posted, no quit asked, in the foreground, at the
+/// default frame rate, the screen saver allowed. runtime::Start calls this.
+void Reset();
+
 }  // namespace engine::app

@@ -89,5 +89,7 @@ void Set(const DateTime& local, int minutesEastOfUtc) {
   setCalendar = {local, minutesEastOfUtc, Clock::Get().sinceLaunch};
 }
 
+void UseSystemClock() { setCalendar.reset(); }
+
 }  // namespace calendar
 }  // namespace engine

@@ -41,6 +41,8 @@ DateTime UtcNow();
 
 /// Replaces the system's clock with one that starts at `local` and moves with the frames.
 void Set(const DateTime& local, int minutesEastOfUtc = 0);
+/// Goes back to the system's clock.
+void UseSystemClock();
 
 }  // namespace calendar
 }  // namespace engine

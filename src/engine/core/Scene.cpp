@@ -71,6 +71,11 @@ void Register(std::string_view name, Builder builder) {
 
 bool Exists(std::string_view name) { return IndexOf(name) != kNoScene; }
 
+void Clear() {
+  scenes.clear();
+  current = requested = building = kNoScene;
+}
+
 void Load(std::string_view name) {
   if (!Exists(name)) return log::Error("There is no scene \"{}\"", name);
   requested = IndexOf(name);

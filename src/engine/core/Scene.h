@@ -16,6 +16,9 @@ using Builder = std::function<void()>;
 /// Scenes are numbered from 0 in order of registration. A known name gets the new builder.
 void Register(std::string_view name, Builder builder);
 bool Exists(std::string_view name);
+/// Forgets every scene and any load asked for, before the first is registered. runtime::Start
+/// calls this.
+void Clear();
 
 /// Asks for a load at the end of the frame; the last request wins. The caller runs on.
 void Load(std::string_view name);

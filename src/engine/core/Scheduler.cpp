@@ -161,6 +161,11 @@ void Scheduler::RunDelayedCalls() {
   std::erase_if(calls, [](const DelayedCall& call) { return !call.owner; });
 }
 
+void Scheduler::Clear() {
+  calls.clear();
+  tasks.clear();
+}
+
 void Scheduler::ResumeAfterFrame() { Resume(false); }
 void Scheduler::ResumeAfterPhysicsStep() { Resume(true); }
 

@@ -10,6 +10,8 @@ class Scheduler {
   static void RunDelayedCalls();
   static void ResumeAfterFrame();
   static void ResumeAfterPhysicsStep();
+  /// Drops every routine and delayed call. Only for a start, when no component is left.
+  static void Clear();
 
  private:
   static void Resume(bool physicsStep);

@@ -93,6 +93,8 @@ void IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 LayerMask CollidingLayers(int layer) { return ~ignoredLayers.at(layer); }
+
+void CollideAllLayers() { ignoredLayers.fill(0); }
 bool LayersCollide(int a, int b) { return (CollidingLayers(a) & MaskOf(b)) != 0; }
 
 std::vector<Vec3> StaticTriangles(LayerMask mask) {

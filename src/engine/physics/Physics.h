@@ -59,6 +59,8 @@ bool CheckCapsule(Vec3 a, Vec3 b, float radius, LayerMask mask = kQueryLayers,
 /// Which layers block and trigger each other; at first all do. It lasts across scenes.
 void IgnoreLayerCollision(int a, int b, bool ignore = true);
 bool LayersCollide(int a, int b);
+/// All layers collide again, as at first. runtime::Start calls this.
+void CollideAllLayers();
 
 /// The corners of every solid triangle on those layers, three at a time, leaving out characters
 /// and moving bodies. Round shapes are approximated.

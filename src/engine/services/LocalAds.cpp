@@ -66,4 +66,12 @@ bool Present(const AdConditions& conditions, FullScreenAd::Format format,
   return true;
 }
 
+void Reset() {
+  pending.clear();
+  showing.reset();
+  FirstNetwork() = {};
+  SecondNetwork() = {};
+  ResetPlacements();
+}
+
 }  // namespace engine::localAds

@@ -46,5 +46,11 @@ void Fetch(const AdConditions& conditions, const std::function<void(bool found)>
 bool Present(const AdConditions& conditions, FullScreenAd::Format format,
              const std::function<void(bool watched)>& closed);
 
+/// Back to how a launch finds both networks: nothing pending, loaded or showing, the conditions as
+/// they come, the placement network not started. runtime::Start calls this.
+void Reset();
+/// The placement network's part of Reset.
+void ResetPlacements();
+
 }  // namespace localAds
 }  // namespace engine

@@ -43,11 +43,15 @@ class LocalPlacementNetwork final : public PlacementNetwork {
   std::map<std::string, FullScreenAd::Format> loaded_;
 };
 
-}  // namespace
-
-PlacementNetwork& services::PlacementAds() {
+LocalPlacementNetwork& ThePlacementNetwork() {
   static LocalPlacementNetwork network;
   return network;
 }
+
+}  // namespace
+
+PlacementNetwork& services::PlacementAds() { return ThePlacementNetwork(); }
+
+void localAds::ResetPlacements() { ThePlacementNetwork() = {}; }
 
 }  // namespace engine

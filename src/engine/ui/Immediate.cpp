@@ -82,5 +82,11 @@ void DrawRecorded(Canvas2D& target) {
   }
 }
 
+void Reset() {
+  items.clear();
+  clients.clear();
+  pixelsPerUnit = Vec2{1.0f};
+}
+
 }  // namespace gui
 }  // namespace engine

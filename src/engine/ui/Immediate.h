@@ -47,6 +47,8 @@ bool Button(Rect area, std::string_view text, const Style& style = {});
 // For the interface's own frame steps.
 void Record();
 void DrawRecorded(Canvas2D& target);
+/// Forgets what was recorded, and who records; ui::Reset calls this.
+void Reset();
 
 }  // namespace gui
 }  // namespace engine

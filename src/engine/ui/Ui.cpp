@@ -99,6 +99,7 @@ void Reset() {
   Pointers::Get() = {};
   selected = nullptr;
   focusedField = nullptr;
+  gui::Reset();
 }
 
 }  // namespace engine::ui

@@ -42,7 +42,11 @@ Witness& AddWitness(const std::string& name, int rank = 0) {
 
 std::string TakeDiary() { return std::exchange(diary, {}); }
 
-using LifeCycle = EngineTest;
+class LifeCycle : public EngineTest {
+ protected:
+  // The objects of the test before end as it ends, and write that down.
+  LifeCycle() { diary.clear(); }
+};
 
 TEST_F(LifeCycle, AllWakeThenAllStartThenAllUpdateByPriorityAndCreation) {
   Open([] {

@@ -108,6 +108,8 @@ TEST_F(LoadingTest, ADamagedModelEndsTheGameNamingItsFile) {
 }
 
 TEST_F(LoadingTest, PicturesAreMeasuredWithoutADriverAndBadOnesRefused) {
+  // An earlier test in the process may have started one; measuring must not.
+  const std::string driver = render::DriverName();
   const std::string file = files::InDataFolder("Strip.png");
   render::Picture{8, 2, std::vector<std::uint8_t>(64, 255)}.Save(file);
   const std::string bytes = files::Read(file).value();
@@ -116,7 +118,7 @@ TEST_F(LoadingTest, PicturesAreMeasuredWithoutADriverAndBadOnesRefused) {
   EXPECT_FALSE(Texture::FromBytes(bytes, 4));
   EXPECT_FALSE(Texture::FromBytes(bytes.substr(0, 40)));
   EXPECT_FALSE(Texture::Find("Absent"));
-  EXPECT_EQ(render::DriverName(), "");
+  EXPECT_EQ(render::DriverName(), driver);
 }
 
 TEST_F(LoadingTest, WhatASceneLeavesIsKeptForItsRetryAlone) {

@@ -6,7 +6,14 @@
 namespace engine::input {
 namespace {
 
-TEST(Input, AQuickTapShowsEveryPhaseInAFrameOfItsOwn) {
+/// The engine's input without the engine: each test begins and ends with nothing held.
+class Input : public ::testing::Test {
+ protected:
+  Input() { Reset(); }
+  ~Input() override { Reset(); }
+};
+
+TEST_F(Input, AQuickTapShowsEveryPhaseInAFrameOfItsOwn) {
   PushFingerDown(70, {10, 10});
   PushFingerMove(70, {15, 10});
   PushFingerMove(70, {30, 10});
@@ -29,7 +36,7 @@ TEST(Input, AQuickTapShowsEveryPhaseInAFrameOfItsOwn) {
   EXPECT_TRUE(Touches().empty());
 }
 
-TEST(Input, FingersTakeTheLowestFreeIdAndASixthIsIgnored) {
+TEST_F(Input, FingersTakeTheLowestFreeIdAndASixthIsIgnored) {
   for (int finger = 0; finger < 6; ++finger) {
     PushFingerDown(900 + finger, {});
     BeginFrame();
@@ -42,7 +49,7 @@ TEST(Input, FingersTakeTheLowestFreeIdAndASixthIsIgnored) {
   EXPECT_EQ(FindTouch(1)->position, Vec2(7, 7));
 }
 
-TEST(Input, TheMouseIsAFingerUntilItIsCaptured) {
+TEST_F(Input, TheMouseIsAFingerUntilItIsCaptured) {
   PushMouseMove({100, 200}, {});
   PushKey(Key::MouseLeft, true);
   BeginFrame();
@@ -61,7 +68,7 @@ TEST(Input, TheMouseIsAFingerUntilItIsCaptured) {
   EXPECT_EQ(MouseDelta(), Vec2(3, -4));
 }
 
-TEST(Input, KeysDriveTheAxesAndComeUpWhenTheFocusIsLost) {
+TEST_F(Input, KeysDriveTheAxesAndComeUpWhenTheFocusIsLost) {
   SetAxis(Axis::Forward, 0.5f);
   PushKey(Key::S, true);
   PushReleaseAll();
