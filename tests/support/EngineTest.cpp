@@ -6,8 +6,10 @@
 #include "engine/Runtime.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
+#include "engine/storage/Settings.h"
 
 namespace engine {
 
@@ -18,6 +20,9 @@ EngineTest::EngineTest() : dataFolder_(::testing::TempDir() + "iron-meadows-XXXX
     lines_.emplace_back(line);
     if (level == log::Level::Error) errors_.emplace_back(line);
   });
+  processState::Reset();
+  settings::Clear();
+  device::ForgetStandIns();
   device::SetLanguage("English");
   device::SetUrlOpener([](std::string_view) {});
   runtime::Start({.dataFolder = dataFolder_, .calendar = DateTime{2025, 6, 10, 12}});

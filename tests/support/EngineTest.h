@@ -12,7 +12,9 @@
 namespace engine {
 
 /// Runs the real engine with no window and no speakers, on an empty data folder, a fixed seed and
-/// a fixed calendar. Any logged error that the test does not take fails it.
+/// a fixed calendar. Each test begins from a clean engine (runtime::Start) and, in the game's
+/// programs, a fresh game state (processState::Reset). Any logged error that the test does not
+/// take fails it.
 class EngineTest : public ::testing::Test {
  public:
   ~EngineTest() override;

@@ -149,4 +149,10 @@ void SetUrlOpener(std::function<void(std::string_view url)> opener) {
   urlOpener = std::move(opener);
 }
 
+void ForgetStandIns() {
+  chosenLanguage.reset();
+  chosenPlatform.reset();
+  urlOpener = {};
+}
+
 }  // namespace engine::device

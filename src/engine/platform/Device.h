@@ -66,5 +66,7 @@ void SetLanguage(std::string name);
 void SetPlatform(Platform platform);
 /// Gets the addresses that OpenUrl accepts, which are then not opened.
 void SetUrlOpener(std::function<void(std::string_view url)> opener);
+/// Forgets the stand-ins above: the machine answers again.
+void ForgetStandIns();
 
 }  // namespace engine::device

@@ -43,4 +43,6 @@ std::string Get(std::string_view key, std::string_view fallback) {
 
 void Set(std::string_view key, std::string_view value) { values[std::string(key)] = value; }
 
+void Clear() { values.clear(); }
+
 }  // namespace engine::settings

@@ -17,5 +17,7 @@ void Load(const std::string& file);
 std::string Get(std::string_view key, std::string_view fallback = {});
 /// For this run only.
 void Set(std::string_view key, std::string_view value);
+/// Forgets every value, as before the first Load.
+void Clear();
 
 }  // namespace engine::settings
