@@ -1,6 +1,7 @@
 #include "foundation/GameState.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/Strings.h"
 #include "engine/storage/Plist.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/text/Localization.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/SavedValues.h"
+#include "foundation/SharedState.h"
 #include "foundation/localization/QMX_CSVReader.h"
 #include "foundation/tables/MissionDetails.h"
 #include "foundation/tables/WeaponProperties.h"
@@ -33,18 +35,25 @@ void CreateCompanions() {
   BookingInterface::GetInstance();
 }
 
+std::unique_ptr<GameState> theInstance;
+
 }  // namespace
 
 GameState& GameState::GetInstance() {
-  static GameState instance;
-  // Filled in after construction, because the companions may ask for the instance.
-  static bool begun = false;
-  if (!std::exchange(begun, true)) {
-    instance.LoadGameConfigurations();
-    instance.SelectWeapons();
+  if (!theInstance) {
+    // Filled in after construction, because the companions may ask for the instance.
+    theInstance = std::unique_ptr<GameState>(new GameState());
+    theInstance->LoadGameConfigurations();
+    theInstance->SelectWeapons();
     CreateCompanions();
   }
-  return instance;
+  return *theInstance;
+}
+
+void sharedState::ForgetGameState() {
+  // The translator reads the instance's table.
+  localization::SetTranslator({});
+  theInstance.reset();
 }
 
 GameState::GameState()

@@ -2,6 +2,7 @@
 
 #include "engine/net/Http.h"
 #include "foundation/Common.h"
+#include "foundation/SharedState.h"
 
 namespace game {
 
@@ -38,6 +39,8 @@ class WebClient : public Component {
   }
 
  private:
+  friend void sharedState::ResetOnline();
+
   Routine Exchange(Call call, RequestId id);
 
   static inline RequestId latest_ = 0;

@@ -1,19 +1,26 @@
 #include "ads/networks/AppOpenAdManager.h"
 
+#include <memory>
+
 #include "ads/AdsManager_QMX.h"
 #include "engine/core/Strings.h"
+#include "foundation/SharedState.h"
 
 namespace game {
 namespace {
 
 constexpr double kFreshSeconds = 4 * 3600.0;
 
+std::unique_ptr<AppOpenAdManager> theInstance;
+
 }  // namespace
 
 AppOpenAdManager& AppOpenAdManager::Instance() {
-  static AppOpenAdManager instance;
-  return instance;
+  if (!theInstance) theInstance = std::make_unique<AppOpenAdManager>();
+  return *theInstance;
 }
+
+void sharedState::ForgetAppOpenAds() { theInstance.reset(); }
 
 bool AppOpenAdManager::IsAdAvailable() const {
   return ad && SecondsBetween(loadTime, calendar::UtcNow()) < kFreshSeconds;

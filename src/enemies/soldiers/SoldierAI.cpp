@@ -7,6 +7,7 @@
 #include "enemies/weapons/NPCAttack.h"
 #include "engine/input/Input.h"
 #include "foundation/GameState.h"
+#include "foundation/SharedState.h"
 #include "player/character/FPSPlayer.h"
 #include "player/weapons/PlayerWeapons.h"
 #include "player/weapons/WeaponBehavior.h"
@@ -27,6 +28,8 @@ std::vector<SoldierAI*> soldiers;
 }  // namespace
 
 std::vector<SoldierAI*> SoldierAI::All() { return soldiers; }
+
+void sharedState::ForgetSoldiers() { soldiers.clear(); }
 
 void SoldierAI::Awake() {
   agent_ = object().Get<NavAgent>();

@@ -1,8 +1,11 @@
 #include "foundation/tables/MissionDetails.h"
 
+#include <memory>
+
 #include "engine/storage/Plist.h"
 #include "foundation/GameState.h"
 #include "foundation/SceneNames.h"
+#include "foundation/SharedState.h"
 #include "foundation/tables/TableReader.h"
 
 namespace game {
@@ -35,10 +38,18 @@ MissionDetails::Mission ReadMission(const Value& entry, int position, int totalC
 
 std::string MissionDetails::Mission::Translate(std::string_view text) { return Localized(text); }
 
+namespace {
+
+std::unique_ptr<MissionDetails> theInstance;
+
+}  // namespace
+
 MissionDetails& MissionDetails::GetInstance() {
-  static MissionDetails instance;
-  return instance;
+  if (!theInstance) theInstance = std::unique_ptr<MissionDetails>(new MissionDetails());
+  return *theInstance;
 }
+
+void sharedState::ForgetMissionDetails() { theInstance.reset(); }
 
 MissionDetails::MissionDetails() {
   const Value table = plist::Load(kResource);

@@ -1,6 +1,9 @@
 #include "foundation/tables/WeaponProperties.h"
 
+#include <memory>
+
 #include "engine/storage/Plist.h"
+#include "foundation/SharedState.h"
 #include "foundation/tables/TableReader.h"
 
 namespace game {
@@ -63,12 +66,16 @@ WeaponProperties::Armor ReadArmor(TableReader& entry) {
 
 std::string LevelKey(int level) { return fmt::format("Level{}", level); }
 
+std::unique_ptr<WeaponProperties> theInstance;
+
 }  // namespace
 
 WeaponProperties& WeaponProperties::GetInstance() {
-  static WeaponProperties instance;
-  return instance;
+  if (!theInstance) theInstance = std::unique_ptr<WeaponProperties>(new WeaponProperties());
+  return *theInstance;
 }
+
+void sharedState::ForgetWeaponProperties() { theInstance.reset(); }
 
 std::optional<WeaponProperties::Weapons> WeaponProperties::GetWeaponProperties(
     std::string_view key) const {

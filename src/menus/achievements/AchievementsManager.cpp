@@ -1,10 +1,13 @@
 #include "menus/achievements/AchievementsManager.h"
 
+#include <memory>
+
 #include "engine/storage/Plist.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/GameState.h"
 #include "foundation/PrefKeys.h"
 #include "foundation/SavedValues.h"
+#include "foundation/SharedState.h"
 #include "menus/achievements/AchievementKinds.h"
 
 namespace game::Achievements {
@@ -16,17 +19,18 @@ constexpr int kSecondsPerMinute = 60;
 
 std::string Key(std::string_view counter) { return fmt::format("ACHIEVEMENT_DB_{}", counter); }
 
+std::unique_ptr<AchievementsManager> theInstance;
+
 }  // namespace
 
 AchievementsManager& AchievementsManager::GetInstance() {
-  static AchievementsManager instance;
-  // Marked before loading, because the achievements look for their manager as they are made.
-  static bool loaded = false;
-  if (!std::exchange(loaded, true)) {
-    instance.LoadAll();
-    instance.LoadAchievements();
+  if (!theInstance) {
+    // Kept before loading, because the achievements look for their manager as they are made.
+    theInstance = std::unique_ptr<AchievementsManager>(new AchievementsManager());
+    theInstance->LoadAll();
+    theInstance->LoadAchievements();
   }
-  return instance;
+  return *theInstance;
 }
 
 void AchievementsManager::LoadAll() {
@@ -123,3 +127,9 @@ void AchievementsManager::UpdateMissions(int completedMissions) {
 }
 
 }  // namespace game::Achievements
+
+namespace game {
+
+void sharedState::ForgetAchievements() { Achievements::theInstance.reset(); }
+
+}  // namespace game

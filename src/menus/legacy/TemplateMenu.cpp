@@ -29,7 +29,7 @@ void CreateMissing(std::string_view key) {
 
 /// What the template's buttons may call by name.
 const std::map<std::string_view, void (MenuController1::*)()>& Operations() {
-  static const std::map<std::string_view, void (MenuController1::*)()> operations{
+  static const std::map<std::string_view, void (MenuController1::*)()> kOperations{
       {"UnlockAllMaps", &MenuController1::UnlockAllMaps},
       {"UnlockAllGuns", &MenuController1::UnlockAllGuns},
       {"HideLevel", &MenuController1::HideLevel},
@@ -55,7 +55,7 @@ const std::map<std::string_view, void (MenuController1::*)()>& Operations() {
       {"More", &MenuController1::More},
       {"ButtonClick", &MenuController1::ButtonClick},
   };
-  return operations;
+  return kOperations;
 }
 
 /// Messages that the template's ads object would answer.

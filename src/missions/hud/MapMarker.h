@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Common.h"
+#include "foundation/SharedState.h"
 
 namespace game {
 
@@ -17,6 +18,8 @@ class MapMarker final : public Component {
   static const std::vector<MapMarker*>& All() { return running_; }
 
  private:
+  friend void sharedState::ResetMissions();
+
   void OnEnable() override { running_.push_back(this); }
   void OnDisable() override { std::erase(running_, this); }
 

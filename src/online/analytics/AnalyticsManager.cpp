@@ -1,8 +1,11 @@
 #include "online/analytics/AnalyticsManager.h"
 
+#include <memory>
+
 #include "engine/services/Analytics.h"
 #include "foundation/BuildInfo.h"
 #include "foundation/GameState.h"
+#include "foundation/SharedState.h"
 #include "foundation/tables/WeaponProperties.h"
 #include "online/analytics/TimeWindows.h"
 
@@ -36,10 +39,18 @@ std::string Secondary() { return DisplayName(GameState::GetInstance().secondaryW
 
 AnalyticsManager::AnalyticsManager() { Send("appLaunch"); }
 
+namespace {
+
+std::unique_ptr<AnalyticsManager> theInstance;
+
+}  // namespace
+
 AnalyticsManager& AnalyticsManager::GetInstance() {
-  static AnalyticsManager instance;
-  return instance;
+  if (!theInstance) theInstance = std::unique_ptr<AnalyticsManager>(new AnalyticsManager());
+  return *theInstance;
 }
+
+void sharedState::ForgetAnalytics() { theInstance.reset(); }
 
 void AnalyticsManager::Trace(std::string_view line) const {
   if (showTestLogs) log::Info("{}", line);

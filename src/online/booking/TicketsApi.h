@@ -50,6 +50,8 @@ class TicketsApi final : public WebClient {
                                     std::string email, std::string phone);
 
  private:
+  friend void sharedState::ResetOnline();
+
   static inline Handle<TicketsApi> instance;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Common.h"
+#include "foundation/SharedState.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ class LocalNotificationManager final : public Component {
   static void ScheduleLocalNotification();
 
  private:
+  friend void sharedState::ResetOnline();
+
   void Start() override { ScheduleLocalNotification(); }
 
   /// This run has replaced the notifications of the one before.

@@ -34,6 +34,8 @@ class TournamentServices final : public WebClient {
                        std::string timePlayed, std::string levelNO);
 
  private:
+  friend void sharedState::ResetOnline();
+
   static inline Handle<TournamentServices> instance;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Common.h"
+#include "foundation/SharedState.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ class NeedsPointer final : public Component {
   static bool Any() { return shown_ > 0; }
 
  private:
+  friend void sharedState::ResetPlayer();
+
   void OnEnable() override { ++shown_; }
   void OnDisable() override { --shown_; }
 
