@@ -8,9 +8,11 @@ namespace {
 
 /// The engine's input without the engine: each test begins and ends with nothing held.
 class Input : public ::testing::Test {
+ public:
+  ~Input() override { Reset(); }
+
  protected:
   Input() { Reset(); }
-  ~Input() override { Reset(); }
 };
 
 TEST_F(Input, AQuickTapShowsEveryPhaseInAFrameOfItsOwn) {
