@@ -87,7 +87,8 @@ std::vector<std::string> ConstantLiterals(std::string_view source, std::string_v
   return {};
 }
 
-/// The names of constants, `kName`, in a piece of code.
+/// The names of constants, `kName`, in a piece of code. A field of a table's entry
+/// (`kTable[i].field`) is left out: which of the entry's literals it is, this scanner cannot tell.
 std::vector<std::string_view> ConstantNames(std::string_view piece) {
   std::vector<std::string_view> names;
   for (std::size_t at = 0; at + 1 < piece.size(); ++at) {
@@ -97,7 +98,11 @@ std::vector<std::string_view> ConstantNames(std::string_view piece) {
     }
     std::size_t last = at;
     while (last < piece.size() && IsNamePart(piece[last])) ++last;
-    names.push_back(piece.substr(at, last - at));
+    const std::size_t closing = piece.find(']', last);
+    const bool field = last < piece.size() && piece[last] == '[' &&
+                       closing != std::string_view::npos && closing + 1 < piece.size() &&
+                       piece[closing + 1] == '.';
+    if (!field) names.push_back(piece.substr(at, last - at));
     at = last;
   }
   return names;
@@ -140,7 +145,9 @@ void AddLookUps(const std::string& source, const std::string& where, Terms& term
         if (!texts.empty()) {
           add(texts);
         } else if (!called) {
-          for (const std::string_view name : ConstantNames(OutsideCalls(piece))) {
+          // Kept, because the names point into it.
+          const std::string outside = OutsideCalls(piece);
+          for (const std::string_view name : ConstantNames(outside)) {
             add(ConstantLiterals(source, name));
             add(ConstantLiterals(header, name));
           }
