@@ -128,7 +128,7 @@ void Stop() {
   input::Reset();
   audio::Close();
   http::Shutdown();
-  // What a test answered with may hold on to what has gone with it.
+  // A responder belongs to the run that set it, and may refer to what ended with that run.
   http::SetResponder({});
   prefs::Close();
 }
