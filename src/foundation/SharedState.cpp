@@ -4,6 +4,7 @@
 #include "foundation/debug/DeviceSpecifications.h"
 #include "foundation/download/AssetBundleDownloader.h"
 #include "foundation/download/LoadLocalGame.h"
+#include "foundation/saving/SaveNotices.h"
 #include "foundation/startup/Preferences.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 
@@ -17,6 +18,8 @@ void sharedState::ResetFoundation() {
   DeviceSpecifications::instance = {};
   Preferences::instance = {};
   GameStatisticsManager::instance = {};
+  SaveNotices::instance = {};
+  ForgetOpenActions();
   AssetBundleDownloader::downloadComplete.Clear();
   AssetBundleDownloader::downloadFailed.Clear();
   AssetBundleDownloader::downloadProgress.Clear();

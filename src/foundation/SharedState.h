@@ -21,5 +21,7 @@ void ForgetAchievements();
 void ForgetAnalytics();
 void ForgetAppOpenAds();
 void ForgetSoldiers();
+/// The count of player actions open, which a test that stops inside one can leave behind.
+void ForgetOpenActions();
 
 }  // namespace game::sharedState

@@ -1,5 +1,6 @@
 #include "engine/core/Prefab.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "engine/core/Scene.h"
@@ -7,8 +8,15 @@
 
 namespace engine {
 
-BuildScope::BuildScope() { World::BeginBuilding(); }
-BuildScope::~BuildScope() { World::EndBuilding(); }
+BuildScope::BuildScope() : exceptions_(std::uncaught_exceptions()) { World::BeginBuilding(); }
+
+BuildScope::~BuildScope() {
+  if (std::uncaught_exceptions() > exceptions_) {
+    World::AbandonBuilding();
+  } else {
+    World::EndBuilding();
+  }
+}
 
 Object& Instantiate(const Prefab& prefab) {
   if (!prefab) throw std::logic_error("made a copy of an empty prefab");

@@ -23,13 +23,17 @@ Object& Instantiate(const Prefab& prefab);
 Object& Instantiate(const Prefab& prefab, Object& parent);
 
 /// While one of these lives, new components wait; they wake together when the outermost ends.
-/// Scene builders and prefabs already run inside one.
+/// Scene builders and prefabs already run inside one. One left by a throw (a damaged file, which
+/// ends the game) wakes nothing on the way out.
 class BuildScope {
  public:
   BuildScope();
   ~BuildScope();
   BuildScope(const BuildScope&) = delete;
   BuildScope& operator=(const BuildScope&) = delete;
+
+ private:
+  int exceptions_;  ///< Exceptions in flight when it began.
 };
 
 }  // namespace engine

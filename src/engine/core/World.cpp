@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -95,11 +96,10 @@ void World::RefreshActivity(Object& object) {
 void World::Adopt(Component& component) {
   component.serial_ = nextSerial++;
   // Whatever OnAttach adds wakes along with the component itself.
-  BeginBuilding();
+  const BuildScope scope;
   component.held_ = true;
   beingBuilt.emplace_back(component);
   Guarded(&component, [&] { component.OnAttach(); });
-  EndBuilding();
 }
 
 void World::Settle(Component& component) {
@@ -119,6 +119,10 @@ void World::Settle(Component& component) {
 }
 
 void World::BeginBuilding() { ++buildDepth; }
+
+void World::AbandonBuilding() {
+  if (--buildDepth == 0) beingBuilt.clear();
+}
 
 void World::EndBuilding() {
   if (--buildDepth > 0) return;

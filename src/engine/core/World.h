@@ -19,6 +19,8 @@ class World {
   static void Settle(Component& component);
   static void BeginBuilding();
   static void EndBuilding();
+  /// Ends a building that a throw cut short: what it made stays unwoken.
+  static void AbandonBuilding();
 
   static void StartPending();
   static void RunPhysicsUpdates();

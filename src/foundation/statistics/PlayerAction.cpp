@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "foundation/SharedState.h"
 #include "foundation/saving/SaveNotices.h"
 #include "foundation/statistics/GameStatisticsManager.h"
 
@@ -27,5 +28,7 @@ PlayerAction::~PlayerAction() {
   if (failed && GameStatisticsManager::instance) GameStatisticsManager::instance->LoadStats();
   if (!failed && openActions == 0 && prefs::SaveFailing()) SaveNotices::TellOfUnsavedAction();
 }
+
+void sharedState::ForgetOpenActions() { openActions = 0; }
 
 }  // namespace game
