@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <regex>
+#include <array>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/Strings.h"
 #include "engine/net/Encoding.h"
@@ -27,6 +29,24 @@ std::string ExpectedDigest(const std::string& nonce, const std::string& created,
   return strings::ToLower(encoding::Base64(encoding::Sha1(block + stamp + password)));
 }
 
+/// The user name, digest, nonce and creation time of a token of exactly the form that the game
+/// sends, each quoted and free of quotes.
+std::optional<std::array<std::string_view, 4>> TokenParts(std::string_view token) {
+  constexpr std::array<std::string_view, 4> kBefore = {
+      R"(UsernameToken Username=")", R"(",PasswordDigest=")", R"(",Nonce=")", R"(",Created=")"};
+  std::array<std::string_view, 4> parts;
+  for (std::size_t i = 0; i < kBefore.size(); ++i) {
+    if (!token.starts_with(kBefore[i])) return std::nullopt;
+    token.remove_prefix(kBefore[i].size());
+    const std::size_t quote = token.find('"');
+    if (quote == std::string_view::npos) return std::nullopt;
+    parts[i] = token.substr(0, quote);
+    token.remove_prefix(quote);
+  }
+  if (token != "\"") return std::nullopt;
+  return parts;
+}
+
 Answer Done() { return Value::Dictionary({{"status", "ok"}}); }
 Answer Unknown() { return {404, "No such entrant"}; }
 
@@ -45,15 +65,15 @@ TournamentService::TournamentService(double seconds)
 }
 
 bool TournamentService::Signed(const Call& call) const {
-  static const std::regex kToken(
-      R"re(UsernameToken Username="([^"]*)",PasswordDigest="([^"]*)",Nonce="([^"]*)",Created="([^"]*)")re");
   constexpr std::size_t kLongestToken = 300;
   const auto token = call.headers.find("x-wsse");
   const auto client = call.headers.find("x-requestheader");
   if (token == call.headers.end() || client == call.headers.end()) return false;
-  std::smatch parts;
-  return token->second.size() <= kLongestToken && std::regex_match(token->second, parts, kToken) &&
-         parts[1] == userName && parts[2] == ExpectedDigest(parts[3], parts[4], password) &&
+  if (token->second.size() > kLongestToken) return false;
+  const auto parts = TokenParts(token->second);
+  return parts && (*parts)[0] == userName &&
+         (*parts)[1] ==
+             ExpectedDigest(std::string((*parts)[2]), std::string((*parts)[3]), password) &&
          client->second == fmt::format(R"(request clientID="{}")", clientId);
 }
 
