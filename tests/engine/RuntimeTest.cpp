@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 #include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputQueue.h"
@@ -16,6 +17,7 @@ using RuntimeTest = EngineTest;
 
 // A test program runs one game after another in the same process, as a phone never does.
 TEST_F(RuntimeTest, AStartBeginsFromACleanEngineWhateverTheRunBeforeLeft) {
+  const float firstDraw = random::Value();
   Open([] {});
   StepFor(1.0f);
   bool posted = false;
@@ -34,6 +36,7 @@ TEST_F(RuntimeTest, AStartBeginsFromACleanEngineWhateverTheRunBeforeLeft) {
   runtime::Stop();
 
   runtime::Start({.dataFolder = dataFolder(), .calendar = DateTime{2030, 1, 2, 3}});
+  EXPECT_EQ(random::Value(), firstDraw);
   EXPECT_EQ(time::Now(), 0.0f);
   EXPECT_EQ(time::Scale(), 1.0f);
   EXPECT_FALSE(app::Held());
