@@ -24,8 +24,7 @@ struct Config {
 /// Begins from a clean engine, as a new process does: the clock at 0 and at time scale 1, the
 /// calendar and random source as configured; no input, holds, posted or scheduled calls, scenes
 /// or test responder; all layers colliding, high quality, and the local services as a launch
-/// finds them. Throws std::runtime_error, with one line for the user,
-/// when the game cannot run.
+/// finds them. Throws std::runtime_error, with one line for the user, when the game cannot run.
 void Start(const Config& config);
 
 /// Runs one frame of the given real length. `draw` is called when the picture is ready.
