@@ -31,5 +31,12 @@ run() {
 export -f run
 export logs seed
 
+status=0
 find "$build/bin" -maxdepth 1 -name '*_tests' -type f -perm -u+x | sort |
-  xargs -P "$jobs" -I{} bash -c 'run {}'
+  xargs -P "$jobs" -I{} bash -c 'run {}' | tee "$logs/summary" || status=$?
+# One closing line, of programs, for whoever reads only the end of the run.
+passed=$(grep -c '^passed: ' "$logs/summary" || true)
+failed=$(grep -c '^FAILED: ' "$logs/summary" || true)
+echo "programs: $passed passed, $failed failed"
+[ "$passed" -gt 0 ] || status=1
+exit "$status"
