@@ -140,6 +140,11 @@ TEST_F(BookingFlowTest, AFilmOrCitiesThatCannotBeHadShowAConnectionErrorAndNoEmp
   const std::string film = Recorder::Reply(200, R"({"movieId":"492"})");
   const std::string error = "Connection Error|";
   OpenMenu();
+  int replies = 0;
+  for (auto* outcome : {&TicketsApi::onHandShakeComplete, &TicketsApi::onHandShakeFailed,
+                        &TicketsApi::getCityComplete, &TicketsApi::getCityFailed}) {
+    outcome->Add(*TicketsManager::instance, [&](const std::string&) { ++replies; });
+  }
   for (const auto& [handshake, cities] : std::vector<std::pair<std::string, std::string>>{
            {Recorder::Reply(500, R"({"movieId":"492"})"), ""},
            {Recorder::Reply(200, "not json"), ""},
@@ -151,11 +156,14 @@ TEST_F(BookingFlowTest, AFilmOrCitiesThatCannotBeHadShowAConnectionErrorAndNoEmp
     Recorder api(cities);
     api.Answer(0, handshake);
     settings::Set("booking.apiAddress", api.address());
+    replies = 0;
     TicketsManager::instance->OpenTicketsMenu();
     EXPECT_FALSE(strings::Contains(ShownTexts("ShowPage"), error));
-    const std::size_t asked = cities.empty() ? 1 : 2;
-    ASSERT_TRUE(Until([&] { return api.requests().size() == asked; })) << handshake << cities;
+    const int asked = cities.empty() ? 1 : 2;
+    // The page is judged once the last reply has come back, however long the service takes.
+    ASSERT_TRUE(Until([&] { return replies == asked; })) << handshake << cities;
     StepFor(0.3f);
+    EXPECT_EQ(api.requests().size(), static_cast<std::size_t>(asked)) << handshake << cities;
     // A service that answers it has no city leaves "None" alone, without an error.
     const bool answered = cities == Recorder::Reply(200, "{}");
     EXPECT_EQ(strings::Contains(ShownTexts("ShowPage"), error), !answered) << handshake << cities;
