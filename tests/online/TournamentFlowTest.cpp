@@ -228,16 +228,18 @@ TEST_F(TournamentFlowTest, ThePictureComesOnlyOverTheWebUnsignedAndOnlyWhenItIsO
     const std::size_t asked = pictures.requests().size();
     manager().CheckTournamentsAndShowButton();
     ASSERT_TRUE(Until([] { return Hand::CanTap(kButton); }));
-    if (thumb.starts_with("file:")) {
-      EXPECT_FALSE(Await([this] { Step(); }, [&] { return false; }, 0.5));
-    } else {
+    if (!thumb.starts_with("file:")) {
       ASSERT_TRUE(Until([&] { return pictures.requests().size() > asked; }));
-      EXPECT_FALSE(Await([this] { Step(); }, [&] { return false; }, 0.3));
       EXPECT_FALSE(strings::Contains(pictures.requests().back(), "X-WSSE"));
       EXPECT_FALSE(strings::Contains(pictures.requests().back(), "Authorization"));
     }
-    // Only a real picture replaces the one shown.
-    EXPECT_EQ(manager().allImages.at(0)->sprite.texture == before, !thumb.ends_with("c.png"))
+    // Only a real picture replaces the one shown: that one is awaited as long as it takes, the
+    // others are given half a second to do what they should not.
+    const bool real = thumb.ends_with("c.png");
+    EXPECT_EQ(Await([this] { Step(); },
+                    [&] { return manager().allImages.at(0)->sprite.texture != before; },
+                    real ? 20.0 : 0.5),
+              real)
         << thumb;
   }
 }
@@ -256,8 +258,17 @@ TEST_F(TournamentFlowTest, OnlyAWinningRankOfAnEndedTournamentRaisesThePrizeBadg
     settings::Set("tournament.address", service.address());
     OpenMenu();
     ASSERT_TRUE(Until([&] { return service.requests().size() >= 2; }));
-    EXPECT_FALSE(Await([this] { Step(); }, [] { return false; }, 0.3));
-    EXPECT_EQ(Hand::Find("Tournament/PrizeBadge") != nullptr, badge) << rank;
+    // A winning rank is awaited as long as it takes, the others are given time to be wrong.
+    EXPECT_EQ(
+        Await([this] { Step(); }, [] { return Hand::Find("Tournament/PrizeBadge") != nullptr; },
+              badge ? 20.0 : 0.3),
+        badge)
+        << rank;
+    // The time board wins too, and counts as the second prize.
+    if (badge) {
+      EXPECT_TRUE(Until(
+          [] { return Hand::Find("Tournament/PrizeBadge")->GetInChildren<Text>()->text == "2"; }));
+    }
     // The time board is asked only after a winning kills rank.
     EXPECT_EQ(service.requests().size(), badge ? 3u : 2u) << rank;
   }
