@@ -10,6 +10,10 @@ if(IRON_WERROR)
 endif()
 if(IRON_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # The instrumentation misleads GCC's flow analysis into warning of values used uninitialized
+  # where none is, inside the standard library's regular expressions among others. The release
+  # build, which has no instrumentation, keeps the warning.
+  add_compile_options(-Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
