@@ -222,14 +222,18 @@ TEST_F(RedirectTest, TheTestServersCertificateIsTrustedOnlyWhileTheTestSaysSo) {
 }
 
 TEST_F(RedirectTest, AReplyLongerThanTheLimitFailsWithoutBeingKept) {
-  const long before = PeakKilobytes();
+  [[maybe_unused]] const long before = PeakKilobytes();
   for (const char* path : {"/endless", "/declared"}) {
     const http::Response response = Fetch(http::Get(home + path));
     EXPECT_EQ(response.error, "The reply is too large") << path;
     EXPECT_EQ(response.body, "") << path;
   }
-  // The endless reply sends four times the limit: only about the limit may have been held.
+  // The endless reply sends four times the limit: only about the limit may have been held. The
+  // address sanitizer keeps freed memory aside to catch its later use, so there the peak also
+  // holds every buffer that the growing reply left behind, and says nothing of this.
+#ifndef __SANITIZE_ADDRESS__
   EXPECT_LT((PeakKilobytes() - before) * 1024, static_cast<long>(2 * http::kLargestReply));
+#endif
 
   http::Request small = http::Get(home + "/endless");
   small.largestReply = 3 * kChunk;
